@@ -1,0 +1,16 @@
+# Script: reports every include under SOURCE that the module table in TABLE does not allow.
+cmake_minimum_required(VERSION 3.25)
+include(${TABLE})
+
+foreach(module ${modules})
+    list(JOIN visible_${module} "|" allowed)
+    file(GLOB_RECURSE files ${SOURCE}/${module}/*.h ${SOURCE}/${module}/*.cpp)
+    foreach(file ${files})
+        file(STRINGS ${file} includes REGEX "^ *# *include *(\"|<(engine|morva|vexel|devtools|game|app)/)")
+        foreach(line ${includes})
+            if(NOT line MATCHES "\"(${allowed})/" OR line MATCHES "\\.\\./")
+                message(SEND_ERROR "${file}: ${module} must not ${line} (see src/CMakeLists.txt)")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()

@@ -1,0 +1,101 @@
+#include "engine/base/files.h"
+
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view AsideName = ".writing";
+
+[[noreturn]] void Fail(const char* action, const fs::path& path, int error = errno) {
+    throw std::system_error(error, std::generic_category(), std::string("Cannot ") + action + " " + path.string());
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (descriptor < 0) Fail("open", path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    std::string ReadAll() const {
+        struct stat status = {};
+        if (fstat(descriptor, &status) != 0) Fail("read", path);
+        if (!S_ISREG(status.st_mode)) Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+
+        std::string content;
+        char block[16384];
+        while (const ssize_t count = read(descriptor, block, sizeof block)) {
+            if (count > 0) content.append(block, count);
+            if (count < 0 && errno != EINTR) Fail("read", path);
+        }
+        return content;
+    }
+
+    void Write(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t count = write(descriptor, content.data(), content.size());
+            if (count > 0) content.remove_prefix(count);
+            if (count < 0 && errno != EINTR) Fail("write", path);
+        }
+    }
+
+    void Sync() const {
+        // Some file systems cannot sync a folder, and say so with EINVAL.
+        if (fsync(descriptor) != 0 && errno != EINVAL) Fail("sync", path);
+    }
+
+private:
+    fs::path path;
+    int descriptor;
+};
+
+fs::path CreateFolderOf(const fs::path& path) {
+    fs::path folder = fs::absolute(path).parent_path();
+    fs::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+std::string ReadAll(const fs::path& path) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(); }
+
+void Replace(const fs::path& path, std::string_view content) {
+    // All files of a folder share the name aside.
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+
+    const fs::path folder = CreateFolderOf(path);
+    const fs::path aside = folder / AsideName;
+    unlink(aside.c_str());
+    try {
+        const OpenFile file(aside, O_WRONLY | O_CREAT | O_EXCL);
+        file.Write(content);
+        file.Sync();
+        if (rename(aside.c_str(), path.c_str()) != 0) Fail("replace", path);
+    } catch (...) {
+        unlink(aside.c_str());
+        throw;
+    }
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+bool IsLeftAside(const fs::path& path) { return path.filename() == AsideName; }
+
+void Append(const fs::path& path, std::string_view content) {
+    CreateFolderOf(path);
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK).Write(content);
+}
+
+fs::path ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+}  // namespace Engine::Files

@@ -1,0 +1,26 @@
+// Whole-file reading and writing. Failures throw std::system_error, with the path in the message.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine::Files {
+
+/// Only regular files: a folder, a pipe or a device is an error, never a wait.
+std::string ReadAll(const std::filesystem::path& path);
+
+/// The one way to store data: writes aside, syncs and renames, so that a crash at any moment leaves the old or the new
+/// content, whole. Creates missing folders.
+void Replace(const std::filesystem::path& path, std::string_view content);
+
+/// True for the file that Replace writes aside. One is left over only by a crash, and the next Replace in that folder
+/// takes it away; whoever lists a folder should pass it over.
+bool IsLeftAside(const std::filesystem::path& path);
+
+/// Creates the file and its folders when they are missing.
+void Append(const std::filesystem::path& path, std::string_view content);
+
+std::filesystem::path ExecutableFolder();
+
+}  // namespace Engine::Files

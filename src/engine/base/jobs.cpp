@@ -1,0 +1,40 @@
+#include "engine/base/jobs.h"
+
+#include <algorithm>
+
+#include <tbb/parallel_for.h>
+
+#include "engine/base/log.h"
+
+namespace Engine {
+
+void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t, size_t)>& work) {
+    batchSize = std::max<size_t>(batchSize, 1);
+    const size_t batches = (count + batchSize - 1) / batchSize;
+    const auto runBatch = [&](size_t batch) { work(batch * batchSize, std::min(count, (batch + 1) * batchSize)); };
+    if (batches == 1) return runBatch(0);
+    tbb::parallel_for(size_t{0}, batches, runBatch);
+}
+
+void MainThread::Post(std::function<void()> continuation) {
+    MainThread& self = Current();
+    const std::scoped_lock lock(self.mutex);
+    self.posted.push_back(std::move(continuation));
+}
+
+void MainThread::RunPosted() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::scoped_lock lock(mutex);
+        due.swap(posted);
+    }
+    for (const auto& continuation : due) {
+        try {
+            continuation();
+        } catch (const std::exception& error) {
+            Log::Exception(error, "in a main-thread continuation");
+        }
+    }
+}
+
+}  // namespace Engine
