@@ -127,7 +127,8 @@ void Application::Run(std::optional<int64_t> frames) {
     for (int64_t frame = 0; frame != frames && !ShouldQuit(); ++frame) {
         RunFrame();
         if (!services->window) continue;
-        services->pacer.WaitForNextFrame(services->window->IsMinimised() ? MinimisedFrameRate : Time::TargetFrameRate());
+        services->pacer.WaitForNextFrame(services->window->IsMinimised() ? MinimisedFrameRate
+                                                                         : Time::TargetFrameRate());
     }
 }
 

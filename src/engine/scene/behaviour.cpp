@@ -8,7 +8,9 @@ void Behaviour::SetEnabled(bool enable) {
     if (std::exchange(enabled, enable) != enable && awoken) Scheduler::Current().Refresh(*this);
 }
 
-Coroutine Behaviour::StartCoroutine(const Sequence& routine) { return Scheduler::Current().StartRoutine(*this, routine); }
+Coroutine Behaviour::StartCoroutine(const Sequence& routine) {
+    return Scheduler::Current().StartRoutine(*this, routine);
+}
 
 void Behaviour::StopCoroutine(Coroutine coroutine) { Scheduler::Current().StopRoutine(coroutine); }
 

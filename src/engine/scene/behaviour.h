@@ -29,8 +29,8 @@ struct BehaviourTraits {
     bool Has(Callback callback) const { return overridden >> static_cast<int>(callback) & 1; }
 };
 
-/// Override callbacks in a public section; those that a class leaves alone cost nothing. An exception from a callback is
-/// logged, and the frame goes on.
+/// Override callbacks in a public section; those that a class leaves alone cost nothing. An exception from a callback
+/// is logged, and the frame goes on.
 class Behaviour : public Component {
 public:
     /// A class hides this with its own value. Lower orders are called first, equal ones in creation order.

@@ -34,7 +34,8 @@ std::string FileOf(std::string_view path, const TypeInfo* fileAssetType) {
 
 const TypeInfo& AssetType(std::string_view name) {
     const TypeInfo* type = Content::FindType(name);
-    if (!type || !type->markers.Find<AssetTraits>()) throw JsonError(fmt::format("there is no asset type \"{}\"", name));
+    if (!type || !type->markers.Find<AssetTraits>())
+        throw JsonError(fmt::format("there is no asset type \"{}\"", name));
     return *type;
 }
 
@@ -102,7 +103,8 @@ Object& Content::LoadFor(const TypeInfo& reference, std::string_view path) {
 const GameObject& Content::LoadCompleteTemplate(std::string_view path) {
     const std::string file = FileOf(path, nullptr);
     const auto found = loaded.find(file);
-    if (found != loaded.end() && !found->second.complete) throw ContentError(fmt::format("\"{}\" includes itself", path));
+    if (found != loaded.end() && !found->second.complete)
+        throw ContentError(fmt::format("\"{}\" includes itself", path));
     return *Load<GameObject>(path);
 }
 
@@ -156,7 +158,8 @@ Asset& Content::LoadInline(const TypeInfo& reference, const Json& json) {
 }
 
 void Content::ReadAsset(Asset& asset, const Json& json) {
-    Deserialize(asset.GetType(), RecordOf(asset), json, {.strict = true, .handledKey = "type", .resolve = ResolveShared});
+    Deserialize(asset.GetType(), RecordOf(asset), json,
+                {.strict = true, .handledKey = "type", .resolve = ResolveShared});
 }
 
 Asset& Content::NewAsset(const TypeInfo& type) {

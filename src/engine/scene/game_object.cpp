@@ -32,7 +32,8 @@ GameObject& GameObject::Create(std::string name, const TypeInfo& transformType) 
 }
 
 void GameObject::SetLayer(int newLayer) {
-    if (newLayer < 0 || newLayer >= LayerCount) throw std::out_of_range("There is no layer " + std::to_string(newLayer));
+    if (newLayer < 0 || newLayer >= LayerCount)
+        throw std::out_of_range("There is no layer " + std::to_string(newLayer));
     if (std::exchange(layer, newLayer) == newLayer) return;
     for (const auto& component : components) component->OnLayerChanged();
 }
@@ -75,7 +76,8 @@ void Destroy(Ref<Component> component, float delay) {
 }
 
 void DontDestroyOnLoad(GameObject& object) {
-    Hierarchy::Current().Move(object.GetTransform().Root().GetGameObject(), SceneManager::GetPersistentScene(), nullptr);
+    Hierarchy::Current().Move(object.GetTransform().Root().GetGameObject(), SceneManager::GetPersistentScene(),
+                              nullptr);
 }
 
 GameObject& Instantiate(const GameObject& original) { return Wake(CloneIntoActiveScene(original, nullptr)); }

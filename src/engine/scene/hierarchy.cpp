@@ -32,7 +32,8 @@ Component& Hierarchy::Attach(GameObject& object, const TypeInfo& type) {
 }
 
 GameObject& Hierarchy::Clone(const GameObject& original, Scene& scene, Transform* parent) {
-    if (parent && parent->IsChildOf(original.GetTransform())) throw std::logic_error("A clone cannot go into its original");
+    if (parent && parent->IsChildOf(original.GetTransform()))
+        throw std::logic_error("A clone cannot go into its original");
     ClonePairs pairs;
     GameObject& clone = CloneStructure(original, scene, parent, pairs);
 
@@ -95,7 +96,8 @@ void Hierarchy::SetSceneBelow(GameObject& object, Scene& scene) {
 
 void Hierarchy::RefreshActivity(GameObject& object) {
     const GameObject* parent = object.GetParent();
-    const bool active = object.activeSelf && !object.destroyed && (parent ? parent->activeInHierarchy : object.scene->live);
+    const bool active =
+        object.activeSelf && !object.destroyed && (parent ? parent->activeInHierarchy : object.scene->live);
     if (active == object.activeInHierarchy) return;
     const size_t first = waking.size();
     SetActiveBelow(object, active);
@@ -138,7 +140,8 @@ void Hierarchy::RefreshWaking(size_t first, bool byUpdateOrder) {
 void Hierarchy::RequestDestroy(Object& objectOrComponent, float delay) {
     auto* component = dynamic_cast<Component*>(&objectOrComponent);
     GameObject& object = component ? *component->owner : static_cast<GameObject&>(objectOrComponent);
-    if (!object.scene->live) throw std::logic_error(fmt::format("The template \"{}\" cannot be destroyed", object.name));
+    if (!object.scene->live)
+        throw std::logic_error(fmt::format("The template \"{}\" cannot be destroyed", object.name));
 
     if (delay > 0) {
         delayed.push_back({objectOrComponent, Time::Now() + delay});

@@ -155,12 +155,11 @@ void ObjectReader::ReadFields() {
     for (const PendingFields& entry : pending) {
         Component& component = *entry.component;
         Behaviour* behaviour = component.AsBehaviour();
-        const ReadOptions options{
-            .strict = true,
-            .handledKey = behaviour ? "enabled" : "",
-            .resolve = [&](const TypeInfo& reference, const Json& json) -> Object& {
-                return Resolve(component.GetGameObject(), reference, json);
-            }};
+        const ReadOptions options{.strict = true,
+                                  .handledKey = behaviour ? "enabled" : "",
+                                  .resolve = [&](const TypeInfo& reference, const Json& json) -> Object& {
+                                      return Resolve(component.GetGameObject(), reference, json);
+                                  }};
         Within(entry.place, [&] {
             AsJsonError([&] { Deserialize(component.GetType(), RecordOf(component), *entry.json, options); });
             if (const Json* enabled = entry.json->Find("enabled"); enabled && behaviour) {

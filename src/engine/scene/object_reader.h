@@ -34,7 +34,8 @@ private:
         std::string place;
     };
 
-    GameObject& Create(const Json& json, Transform* parent, const std::string& parentPlace, std::string_view defaultName);
+    GameObject& Create(const Json& json, Transform* parent, const std::string& parentPlace,
+                       std::string_view defaultName);
     GameObject& CreateBare(const Json& json, Transform* parent);
     void Apply(GameObject& object, const Json& json, const std::string& place, bool isInstance);
     void ApplyComponents(GameObject& object, const Json& components, const std::string& place);

@@ -6,19 +6,27 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::string_view, static_cast<size_t>(Callback::Count)> CallbackNames{
-    "Start", "FixedUpdate", "Update", "LateUpdate", "OnGUI", "OnDrawGizmos", "OnApplicationFocus", "OnApplicationPause",
-    "OnApplicationQuit"};
+constexpr std::array<std::string_view, static_cast<size_t>(Callback::Count)> CallbackNames{"Start",
+                                                                                           "FixedUpdate",
+                                                                                           "Update",
+                                                                                           "LateUpdate",
+                                                                                           "OnGUI",
+                                                                                           "OnDrawGizmos",
+                                                                                           "OnApplicationFocus",
+                                                                                           "OnApplicationPause",
+                                                                                           "OnApplicationQuit"};
 
 constexpr uint32_t Bit(Callback callback) { return 1u << static_cast<int>(callback); }
 
 // A behaviour hears of focus, pause and quit from the moment it is enabled; the rest wait for its start step.
-constexpr uint32_t BeforeStart = Bit(Callback::Start) | Bit(Callback::Focus) | Bit(Callback::Pause) | Bit(Callback::Quit);
+constexpr uint32_t BeforeStart =
+    Bit(Callback::Start) | Bit(Callback::Focus) | Bit(Callback::Pause) | Bit(Callback::Quit);
 
 }  // namespace
 
 void LogCallbackFailure(const Component& component, std::string_view callback) {
-    const std::string trace = fmt::format("in {}::{} of \"{}\"", component.GetType().name, callback, component.GetName());
+    const std::string trace =
+        fmt::format("in {}::{} of \"{}\"", component.GetType().name, callback, component.GetName());
     try {
         throw;
     } catch (const std::exception& error) {
@@ -90,7 +98,8 @@ void Scheduler::Run(Callback callback, bool flag) {
     for (const Entry& entry : Settle(callback)) {
         Behaviour& behaviour = *entry.behaviour;
         if (!behaviour.running) continue;
-        CallGuarded(behaviour, CallbackNames[static_cast<size_t>(callback)], [&] { Invoke(behaviour, callback, flag); });
+        CallGuarded(behaviour, CallbackNames[static_cast<size_t>(callback)],
+                    [&] { Invoke(behaviour, callback, flag); });
     }
 }
 

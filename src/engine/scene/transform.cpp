@@ -25,7 +25,8 @@ const Transform* FindNearest(const Transform& root, std::string_view name) {
 }  // namespace
 
 void Transform::RequireFinite(Vec3 position, Quat rotation) {
-    if (!IsFinite(position) || !IsFinite(rotation)) [[unlikely]] throw std::invalid_argument("A pose must be finite");
+    if (!IsFinite(position) || !IsFinite(rotation)) [[unlikely]]
+        throw std::invalid_argument("A pose must be finite");
 }
 
 void Transform::Place(Vec3 position) {
