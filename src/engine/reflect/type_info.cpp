@@ -47,6 +47,12 @@ const TypeInfo& Detail::NewType(std::string_view name, std::string_view fullName
     return *type.release();
 }
 
+TypeList JoinTypes(std::initializer_list<TypeList> lists) {
+    TypeList joined;
+    for (const TypeList& list : lists) joined.insert(joined.end(), list.begin(), list.end());
+    return joined;
+}
+
 void* RecordOf(Object& object) { return dynamic_cast<void*>(&object); }
 
 }  // namespace Engine

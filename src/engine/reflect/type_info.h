@@ -112,6 +112,8 @@ struct TypeInfo {
 /// The types that content may name.
 using TypeList = std::vector<const TypeInfo*>;
 
+TypeList JoinTypes(std::initializer_list<TypeList> lists);
+
 /// The address that the fields of `object.GetType()` take.
 void* RecordOf(Object& object);
 

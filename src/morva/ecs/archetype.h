@@ -1,0 +1,81 @@
+// The storage of all entities that have exactly one set of components, and the map that finds it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "morva/ecs/bit_set.h"
+#include "morva/ecs/component_pool.h"
+#include "morva/ecs/entity_handle.h"
+
+namespace Morva::Ecs {
+
+class Archetype;
+
+class IEntityConstructor {
+public:
+    virtual ~IEntityConstructor() = default;
+    virtual void Construct(Archetype& archetype, int entryIdx) = 0;
+};
+
+/// Row r of every pool belongs to `entities[r]`.
+class Archetype {
+public:
+    explicit Archetype(const BitSet& componentBitSet);
+    ~Archetype();
+
+    /// Null for a type outside the set.
+    IComponentPool* GetComponentPool(int componentId) const {
+        return static_cast<unsigned>(componentId) < ComponentIdLimit ? poolsById[componentId] : nullptr;
+    }
+
+    template <class T>
+    ComponentPool<T>* GetComponentPool() const {
+        return static_cast<ComponentPool<T>*>(poolsById[ComponentId<T>()]);
+    }
+
+    /// Runs the entity constructors on a row whose values are all written.
+    void ConstructNewEntity(int entityIdx);
+
+    /// The names of the component types.
+    std::string ToString() const;
+
+    const BitSet componentBitSet;
+    ECSDynamicArray<Entity> entities{32};
+    const std::vector<int> componentIds;                                // ascending
+    const std::vector<std::unique_ptr<IComponentPool>> componentPools;  // parallel to componentIds
+    std::vector<std::shared_ptr<IEntityConstructor>> entityConstructors;
+
+private:
+    IComponentPool* poolsById[ComponentIdLimit] = {};
+};
+
+class ArchetypeMap {
+public:
+    struct Lookup {
+        Archetype& archetype;
+        /// The caller must then offer it to the queries.
+        bool newArchetypeGenerated;
+    };
+
+    /// Creates the archetype on the first request for its set.
+    Lookup GetArchetype(const BitSet& componentBitSet) {
+        if (cachedArchetype && cachedArchetype->componentBitSet.IsSame(componentBitSet))
+            return {*cachedArchetype, false};
+        return FindOrCreate(componentBitSet);
+    }
+
+    /// In creation order; never removed.
+    std::vector<std::unique_ptr<Archetype>> archetypes;
+
+private:
+    static constexpr int BucketBits = 7;
+
+    Lookup FindOrCreate(const BitSet& componentBitSet);
+
+    std::vector<Archetype*> buckets[1 << BucketBits];
+    Archetype* cachedArchetype = nullptr;
+};
+
+}  // namespace Morva::Ecs

@@ -1,0 +1,109 @@
+// One column of an archetype: the values of one component type, a row for each entity.
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "engine/base/type_name.h"
+#include "morva/ecs/storage_arrays.h"
+
+namespace Morva::Ecs {
+
+inline constexpr int RowsPerChunk = 64;
+
+/// Throws std::logic_error.
+[[noreturn]] void FailEmptyComponentRef(std::string_view typeName);
+
+/// What an archetype can do to a column without knowing its type.
+class IComponentPool {
+public:
+    virtual ~IComponentPool() = default;
+
+    /// Fills the row with the last one. Runs no hook.
+    virtual void SwapAndRemoveComponentMoved(int idx) = 0;
+    /// The same after the reset hook. The row is removed even when the hook throws.
+    virtual void SwapAndRemove(int idx) = 0;
+    /// Appends a default value.
+    virtual void AddComponent() = 0;
+    /// Throws std::bad_cast for a pool of another type.
+    virtual void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) = 0;
+
+private:
+    friend class World;
+
+    /// Append, copy and remove in one call, moving the value. `otherPool` must be of the same type.
+    virtual void TakeRow(IComponentPool& otherPool, int componentIdxAtOther) = 0;
+};
+
+/// Every row from Count() on holds a default value, so a removed component keeps nothing alive.
+template <class T>
+class ComponentPool final : public IComponentPool {
+public:
+    using ResetFunction = void (*)(T& component);
+    using AssignFunction = void (*)(T& component, T value);
+
+    // Hooks run in the middle of a structural change: they must not make another, nor start a pass.
+
+    /// Called on a component that leaves its entity; not on one that moves with it to another archetype.
+    static inline ResetFunction Reset = nullptr;
+    /// Stores the value of a newly added component, in place of a plain assignment.
+    static inline AssignFunction Assign = nullptr;
+
+    T& operator[](int i) { return components[i]; }
+    int Count() const { return components.numberOfItems; }
+
+    void SetNewComponent(int idx, T value) {
+        if (Assign) return Assign(components[idx], std::move(value));
+        components[idx] = std::move(value);
+    }
+
+    void SwapAndRemoveComponentMoved(int idx) override {
+        T& row = components[idx];
+        T& last = components[components.numberOfItems - 1];
+        --components.numberOfItems;
+        if (&row != &last) row = std::move(last);
+        last = T();
+    }
+
+    void SwapAndRemove(int idx) override {
+        try {
+            if (Reset) Reset(components[idx]);
+        } catch (...) {
+            SwapAndRemoveComponentMoved(idx);
+            throw;
+        }
+        SwapAndRemoveComponentMoved(idx);
+    }
+
+    void AddComponent() override { components.Add(); }
+
+    void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) override {
+        components[componentIdx] = dynamic_cast<ComponentPool&>(otherPool)[componentIdxAtOther];
+    }
+
+private:
+    void TakeRow(IComponentPool& otherPool, int componentIdxAtOther) override {
+        auto& other = static_cast<ComponentPool&>(otherPool);
+        components.Add() = std::move(other[componentIdxAtOther]);
+        other.SwapAndRemoveComponentMoved(componentIdxAtOther);
+    }
+
+    ECSChunkArray<T, RowsPerChunk> components{1};
+};
+
+/// Names a row, not an entity: use it before the next structural change.
+template <class T>
+struct ComponentRef {
+    ComponentPool<T>* pool1 = nullptr;
+    int componentIdx1 = 0;
+
+    explicit operator bool() const { return pool1 != nullptr; }
+
+    /// Throws when the reference is empty.
+    T& Ref1() const {
+        if (!pool1) FailEmptyComponentRef(Engine::TypeName<T>());
+        return (*pool1)[componentIdx1];
+    }
+};
+
+}  // namespace Morva::Ecs

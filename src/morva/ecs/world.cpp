@@ -1,0 +1,165 @@
+#include "morva/ecs/world.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+#include "morva/ecs/first_failure.h"
+#include "morva/ecs/query.h"
+
+namespace Morva::Ecs {
+namespace {
+
+struct MaskHash {
+    size_t operator()(const ComponentMask& mask) const { return mask.GetHashCode(); }
+};
+
+[[noreturn]] void FailDead(const Entity& entity) {
+    throw std::logic_error(fmt::format("{} is not alive", entity.ToString()));
+}
+
+/// Fills the row of the entity list with the last entity, and returns that one.
+Entity SwapAndRemoveEntity(Archetype& archetype, int row) {
+    ECSDynamicArray<Entity>& entities = archetype.entities;
+    return entities[row] = entities[--entities.numberOfItems];
+}
+
+}  // namespace
+
+/// Defined here to keep the hash map out of a header that everything includes.
+struct World::QueryMap : std::unordered_map<ComponentMask, Query*, MaskHash> {};
+
+World::World(int entityCapacity)
+    : entityDataList(entityCapacity, entityCapacity / 4),
+      queryMap(std::make_unique<QueryMap>()),
+      entityCommandBuffer(*this) {
+    ComponentIdManager::Init();
+}
+
+World::~World() = default;
+
+Entity World::CreateEntity() {
+    int idx = 0;
+    const EntityData& slot = entityDataList.Add(idx);
+    return {this, idx, slot.generationId};
+}
+
+void World::DestroyEntity(EntityId entityId) {
+    if (!IsEntityAlive(entityId)) return;
+    if (componentOperationLock > 0) return entityCommandBuffer.DestroyEntity(entityId);
+
+    FirstFailure failure;
+    if (Archetype* archetype = entityDataList[entityId.idx].archetype) {
+        const int row = entityDataList[entityId.idx].archetypeIdx;
+        const Entity moved = SwapAndRemoveEntity(*archetype, row);
+        for (const auto& pool : archetype->componentPools) failure.Guard([&] { pool->SwapAndRemove(row); });
+        if (moved.id != entityId) entityDataList[moved.id.idx].archetypeIdx = row;
+    }
+    entityDataList.Free(entityId.idx);
+    failure.Rethrow();
+}
+
+Query& World::GetQuery(const ComponentMask& componentMaskRef) {
+    if (const auto found = queryMap->find(componentMaskRef); found != queryMap->end()) return *found->second;
+
+    Query& query = *queries.emplace_back(std::make_unique<Query>(componentMaskRef));
+    queryMap->emplace(query.componentMask, &query);
+    for (const auto& archetype : archetypeMap.archetypes) {
+        if (query.componentMask.IsCompatible(archetype->componentBitSet)) query.AddArchetype(*archetype);
+    }
+    return query;
+}
+
+void World::UnlockComponentOperation() {
+    if (componentOperationLock == 0) throw std::logic_error("The world is not locked");
+    if (--componentOperationLock == 0) entityCommandBuffer.ExecuteOperations();
+}
+
+Archetype& World::CreateArchetype(const BitSet& componentBitSet) {
+    const auto [archetype, isNew] = archetypeMap.GetArchetype(componentBitSet);
+    if (isNew) UpdateQueries(archetype);
+    return archetype;
+}
+
+void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
+    if (LiveSlot(entityId).archetype == &newArchetype) return;
+    FirstFailure failure;
+    MoveRow(entityId, newArchetype, failure);
+    failure.Rethrow();
+}
+
+void World::UpdateQueries(Archetype& newArchetype) {
+    // A query that a listener creates has found the archetype by itself.
+    for (size_t i = 0, count = queries.size(); i < count; ++i) {
+        if (queries[i]->componentMask.IsCompatible(newArchetype.componentBitSet))
+            queries[i]->AddArchetype(newArchetype);
+    }
+}
+
+EntityData& World::LiveSlot(EntityId entityId) {
+    if (!IsEntityAlive(entityId)) FailDead({this, entityId.idx, entityId.generationId});
+    return entityDataList[entityId.idx];
+}
+
+void World::AddNewComponent(EntityId entityId, int componentId, void* value, StoreFunction store) {
+    EntityData& slot = LiveSlot(entityId);
+    slot.componentBitSet.SetBit(componentId);
+    const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
+    const int row = target.archetype.entities.numberOfItems;
+
+    FirstFailure failure;
+    MoveRow(entityId, target.archetype, failure);
+    failure.Guard([&] { store(*target.archetype.GetComponentPool(componentId), row, value); });
+    if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
+    failure.Rethrow();
+}
+
+void World::RemoveComponent(EntityId entityId, int componentId) {
+    if (componentOperationLock > 0) return entityCommandBuffer.RemoveComponent(entityId, componentId);
+    BitSet& components = LiveSlot(entityId).componentBitSet;
+    if (!components.IsBitSet(componentId)) return;
+    components.ClearBit(componentId);
+    MoveToArchetypeOfSet(entityId);
+}
+
+void World::MoveToArchetypeOfSet(EntityId entityId) {
+    const EntityData& slot = entityDataList[entityId.idx];
+    const auto [archetype, isNew] = archetypeMap.GetArchetype(slot.componentBitSet);
+    if (&archetype == slot.archetype) return;
+
+    FirstFailure failure;
+    MoveRow(entityId, archetype, failure);
+    if (isNew) UpdateQueries(archetype);
+    failure.Rethrow();
+}
+
+void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure) {
+    EntityData& slot = entityDataList[entityId.idx];
+    Archetype* const old = std::exchange(slot.archetype, &newArchetype);
+    const int oldRow = std::exchange(slot.archetypeIdx, newArchetype.entities.numberOfItems);
+    newArchetype.entities.Add() = {this, entityId.idx, entityId.generationId};
+
+    for (const int id : newArchetype.componentIds) {
+        if (!old || !old->GetComponentPool(id)) newArchetype.GetComponentPool(id)->AddComponent();
+    }
+    if (!old) return;
+
+    for (const int id : old->componentIds) {
+        IComponentPool& oldPool = *old->GetComponentPool(id);
+        if (IComponentPool* newPool = newArchetype.GetComponentPool(id)) {
+            newPool->TakeRow(oldPool, oldRow);
+        } else {
+            failure.Guard([&] { oldPool.SwapAndRemove(oldRow); });
+        }
+    }
+    const Entity moved = SwapAndRemoveEntity(*old, oldRow);
+    if (moved.id != entityId) entityDataList[moved.id.idx].archetypeIdx = oldRow;
+}
+
+void World::FailMissingComponent(EntityId entityId, int componentId) {
+    const Entity entity(this, entityId.idx, entityId.generationId);
+    if (!entity.IsAlive()) FailDead(entity);
+    const std::string_view name = ComponentIdManager::GetComponentType(componentId).name;
+    throw std::logic_error(fmt::format("{} has no {}", entity.ToString(), name));
+}
+
+}  // namespace Morva::Ecs
