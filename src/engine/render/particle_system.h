@@ -32,6 +32,15 @@ public:
     bool IsAlive() const { return emitting || !particles.empty(); }
     std::span<const Particle> Particles() const { return particles; }
 
+    /// A particle as it looks now, in the world.
+    struct Appearance {
+        Vec3 position;
+        Vec3 velocity;
+        float size;
+        Color color;
+    };
+    Appearance AppearanceOf(const Particle& particle) const;
+
     /// The engine calls it once a frame, after the late updates.
     void Advance(float deltaTime);
 
