@@ -9,12 +9,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers leave fields out on purpose. Fused multiply-adds would tie replays to the processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fno-math-errno)
+# g++ 12 raises these inside std::variant and std::string for code that is sound.
+add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
 
 option(CORDON_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(CORDON_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # The instrumentation makes g++ 12 see uninitialised reads inside the standard library.
-    add_compile_options(-Wno-maybe-uninitialized -D_GLIBCXX_ASSERTIONS)
+    add_compile_options(-D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

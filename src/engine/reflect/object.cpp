@@ -1,0 +1,48 @@
+#include "engine/reflect/object.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace Engine {
+namespace {
+
+// These outlive an application on purpose: a reference left over from one must not match an object of the next.
+uint32_t firstFreeSlot = 0;
+int lastInstanceId = 0;
+
+}  // namespace
+
+constinit ObjectRef::Slot ObjectRef::emptySlot;
+constinit ObjectRef::Slot* ObjectRef::slots = &ObjectRef::emptySlot;
+
+ObjectRef ObjectRef::Acquire(Object& object) {
+    // Never freed, so that references in statics can be tested until the process ends.
+    static std::vector<Slot>& table = *new std::vector<Slot>(1);
+    if (firstFreeSlot == 0) {
+        firstFreeSlot = static_cast<uint32_t>(table.size());
+        table.emplace_back();
+        slots = table.data();
+    }
+    ObjectRef ref;
+    ref.index = firstFreeSlot;
+    ref.generation = slots[ref.index].generation;
+    slots[ref.index].object = &object;
+    firstFreeSlot = slots[ref.index].nextFree;
+    return ref;
+}
+
+void ObjectRef::Release() const {
+    slots[index] = {.object = nullptr, .generation = generation + 1, .nextFree = firstFreeSlot};
+    firstFreeSlot = index;
+}
+
+void ObjectRef::FailToReach(std::string_view typeName) const {
+    throw std::logic_error(
+        fmt::format("The {} that was used {}", typeName, index == 0 ? "is not set" : "is destroyed"));
+}
+
+Object::Object() : self(ObjectRef::Acquire(*this)), instanceId(++lastInstanceId) {}
+
+}  // namespace Engine

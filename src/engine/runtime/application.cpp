@@ -1,0 +1,148 @@
+#include "engine/runtime/application.h"
+
+#include <random>
+
+#include "engine/base/files.h"
+#include "engine/base/jobs.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/input/input_queue.h"
+#include "engine/input/screen.h"
+#include "engine/platform/platform_services.h"
+#include "engine/platform/window.h"
+#include "engine/runtime/engine_types.h"
+#include "engine/runtime/frame_pacer.h"
+#include "engine/scene/content.h"
+#include "engine/scene/hierarchy.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/time.h"
+
+namespace Engine {
+namespace {
+
+constexpr int MinimisedFrameRate = 30;
+
+std::vector<std::string> ContentFolders(std::vector<std::string> folders) {
+    const std::filesystem::path beside = Files::ExecutableFolder();
+    const std::filesystem::path installed = beside.parent_path() / "share" / "cordon";
+    const std::filesystem::path root = std::filesystem::exists(beside / "content") ? beside : installed;
+    folders.push_back(root / "content");
+    folders.push_back(root / "generated");
+    return folders;
+}
+
+const std::string& RequireScene(const std::string& scene) {
+    if (!SceneManager::HasScene(scene)) throw UnknownSceneError(fmt::format("There is no scene \"{}\"", scene));
+    return scene;
+}
+
+std::unique_ptr<Window> OpenWindow(const ApplicationOptions& options) {
+    if (options.headless) return nullptr;
+    return std::make_unique<Window>(WindowOptions{options.details.productName, options.size, options.resizable});
+}
+
+void RunPhase(const StartupHooks::Phase& phase) {
+    for (const auto& hook : phase) {
+        try {
+            hook();
+        } catch (const std::exception& error) {
+            Log::Exception(error, "in a start-up hook");
+        }
+    }
+}
+
+}  // namespace
+
+/// Made from top to bottom, and freed from bottom to top.
+struct Application::Services {
+    explicit Services(const ApplicationOptions& options)
+        : platform(options.details),
+          display(options.size),
+          content(ContentFolders(options.extraContentFolders), JoinTypes({EngineTypes(), options.types})),
+          scenes(RequireScene(options.firstScene)),
+          window(OpenWindow(options)) {}
+
+    ~Services() { scenes.UnloadEverything(); }
+
+    PlatformServices platform;
+    Display display;
+    InputQueue input;
+    Clock clock;
+    FramePacer pacer;
+    MainThread mainThread;
+    // Assets outlive the graphics context and the sound device, so whatever they have there is owned by those modules.
+    Content content;
+    SceneManager scenes;
+    std::unique_ptr<Window> window;
+
+    // Last, so that the objects are gone before the services that their components use.
+    Scheduler scheduler;
+    Hierarchy hierarchy;
+};
+
+Application::Application(const ApplicationOptions& options) : services(std::make_unique<Services>(options)) {
+    Random() = RandomGenerator(options.seed ? *options.seed : std::random_device()());
+    RunPhase(options.hooks.reset);
+    RunPhase(options.hooks.afterCodeLoaded);
+    RunPhase(options.hooks.beforeFirstScene);
+    services->scenes.LoadFirstScene();
+    RunPhase(options.hooks.afterFirstScene);
+}
+
+Application::~Application() = default;
+
+void Application::RunFrame() {
+    Services& engine = *services;
+    engine.clock.BeginFrame(engine.window ? engine.pacer.BeginFrame() : Clock::FixedStep);
+    ReadInput();
+    engine.mainThread.RunPosted();
+    engine.scheduler.Run(Callback::Start);
+    while (engine.clock.BeginFixedStep()) StepPhysics();
+    engine.scheduler.Run(Callback::Update);
+    engine.scheduler.StepRoutines();
+    engine.scheduler.Run(Callback::LateUpdate);
+    engine.scenes.EndFrame();
+    Present();
+}
+
+void Application::ReadInput() {
+    if (services->window) {
+        services->window->PumpEvents();
+        SetFocus(services->window->HasFocus());
+    }
+    services->input.BeginFrame();
+}
+
+void Application::StepPhysics() { services->scheduler.Run(Callback::FixedUpdate); }
+
+void Application::Present() {
+    if (App::IsEditor()) services->scheduler.Run(Callback::Gizmos);
+    services->scheduler.Run(Callback::Gui);
+    if (services->window && !services->window->IsMinimised()) services->window->Swap();
+}
+
+void Application::SaveScreenshot(const std::filesystem::path&) { throw std::runtime_error("Nothing is drawn yet"); }
+
+void Application::Run(std::optional<int64_t> frames) {
+    for (int64_t frame = 0; frame != frames && !ShouldQuit(); ++frame) {
+        RunFrame();
+        if (!services->window) continue;
+        services->pacer.WaitForNextFrame(services->window->IsMinimised() ? MinimisedFrameRate
+                                                                         : Time::TargetFrameRate());
+    }
+}
+
+bool Application::ShouldQuit() const {
+    return App::QuitRequested() || (services->window && services->window->CloseRequested());
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(hasFocus, focused) != focused) services->scheduler.Run(Callback::Focus, focused);
+}
+
+void Application::Quit() {
+    SetFocus(false);
+    services->scheduler.Run(Callback::Quit);
+}
+
+}  // namespace Engine

@@ -1,0 +1,151 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/hierarchy.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+namespace {
+
+Vec3 DivideOrZero(Vec3 value, Vec3 scale) {
+    constexpr float Smallest = 1e-12f;
+    for (int axis = 0; axis < 3; ++axis) value[axis] = std::abs(scale[axis]) > Smallest ? value[axis] / scale[axis] : 0;
+    return value;
+}
+
+const Transform* FindNearest(const Transform& root, std::string_view name) {
+    std::vector<const Transform*> queue(root.Children().begin(), root.Children().end());
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const Transform* candidate = queue[next];
+        if (candidate->GetName() == name) return candidate;
+        queue.insert(queue.end(), candidate->Children().begin(), candidate->Children().end());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Transform::RequireFinite(Vec3 position, Quat rotation) {
+    if (!IsFinite(position) || !IsFinite(rotation)) [[unlikely]]
+        throw std::invalid_argument("A pose must be finite");
+}
+
+void Transform::Place(Vec3 position) {
+    RequireFinite(position);
+    if (position == localPosition) return;
+    localPosition = position;
+    Invalidate();
+}
+
+void Transform::SetLocalPosition(Vec3 position) {
+    Place(position);
+    OnLocalPositionSet();
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    RequireFinite({}, rotation);
+    if (rotation == localRotation) return;
+    localRotation = rotation;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    RequireFinite(scale);
+    if (scale == localScale) return;
+    localScale = scale;
+    Invalidate();
+}
+
+void Transform::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
+    SetLocalPosition(position);
+    SetLocalRotation(rotation);
+    SetLocalScale(scale);
+}
+
+void Transform::SetPosition(Vec3 position) {
+    RequireFinite(position);
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation) {
+    RequireFinite({}, rotation);
+    SetLocalRotation(glm::normalize(parent ? Inverse(parent->Rotation()) * rotation : rotation));
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    RequireFinite(position, rotation);
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    return DivideOrZero(Inverse(localRotation) * (inParent - localPosition), localScale);
+}
+
+void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
+    Transform* target = newParent.Get();
+    GameObject& object = GetGameObject();
+    if (target == parent || object.destroyed) return;
+    if (target && target->IsChildOf(*this)) throw std::logic_error("An object cannot be put below itself");
+
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = LossyScale();
+    Hierarchy::Current().Move(object, object.GetScene(), target);
+    object.Walk(true, [](GameObject& moved) {
+        for (const auto& component : moved.Components()) component->OnParentChanged();
+        return true;
+    });
+    if (keepWorldPose) {
+        SetPositionAndRotation(position, rotation);
+        SetLocalScale(target ? DivideOrZero(scale, target->LossyScale()) : scale);
+    }
+    Hierarchy::Current().RefreshActivity(object);
+}
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return parent ? parent->children : GetGameObject().GetScene().roots;
+}
+
+int Transform::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    std::vector<Transform*>& siblings = Siblings();
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const Transform* first = FindNearest(*this, path.substr(0, slash));
+    if (!first) return nullptr;
+    return slash == std::string_view::npos ? Ref(&first->GetTransform()) : first->Find(path.substr(slash + 1));
+}
+
+void Transform::Watch(Component& watcher) {
+    if (&watcher.GetTransform() != this) throw std::logic_error("A component can only watch its own transform");
+    if (std::ranges::find(watchers, &watcher) == watchers.end()) watchers.push_back(&watcher);
+}
+
+void Transform::Resolve() const {
+    localToWorld = Trs(localPosition, localRotation, localScale);
+    worldRotation = localRotation;
+    worldScale = localScale;
+    if (parent) {
+        localToWorld = parent->LocalToWorld() * localToWorld;
+        worldRotation = parent->worldRotation * localRotation;
+        worldScale *= parent->worldScale;
+    }
+    stale = false;
+}
+
+void Transform::Invalidate() {
+    if (stale) return;
+    stale = true;
+    for (Component* watcher : watchers) watcher->OnTransformChanged();
+    for (Transform* child : children) child->Invalidate();
+}
+
+}  // namespace Engine

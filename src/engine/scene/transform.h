@@ -1,0 +1,102 @@
+// The pose of a scene object, and its place in the hierarchy.
+#pragma once
+
+#include "engine/scene/game_object.h"
+
+namespace Engine {
+
+/// Marks Transform and the classes derived from it.
+struct TransformTraits {};
+
+/// The world pose is computed when it is read, and cached: read it on the main thread only. A setter throws for a value
+/// that is not finite.
+class Transform : public Component {
+public:
+    Vec3 LocalPosition() const { return localPosition; }
+    Quat LocalRotation() const { return localRotation; }
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
+    void SetLocalPose(Vec3 position, Quat rotation, Vec3 scale);
+
+    Vec3 Position() const { return LocalToWorld()[3]; }
+    Quat Rotation() const { return Resolved().worldRotation; }
+    /// The product of the local scales; exact unless a turned child lies below an uneven scale.
+    Vec3 LossyScale() const { return Resolved().worldScale; }
+    const Mat4& LocalToWorld() const { return Resolved().localToWorld; }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
+
+    Vec3 Right() const { return Rotation() * Axis::Right; }
+    Vec3 Up() const { return Rotation() * Axis::Up; }
+    Vec3 Forward() const { return Rotation() * Axis::Forward; }
+
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
+    /// An axis of scale zero gives 0.
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    /// Null for a root.
+    Transform* Parent() const { return parent; }
+    Transform& Root() { return parent ? parent->Root() : *this; }
+    /// Makes it the last child, or with null a root. Without `keepWorldPose` the local pose is what stays.
+    void SetParent(Ref<Transform> newParent, bool keepWorldPose = true);
+    /// True for itself too.
+    bool IsChildOf(const Transform& other) const { return this == &other || (parent && parent->IsChildOf(other)); }
+
+    /// In sibling order. Adding, removing or reordering children invalidates the span.
+    std::span<Transform* const> Children() const { return children; }
+    int SiblingIndex() const;
+    /// Clamped to the places that exist.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+    /// The nearest descendant of that name, or none. In "Arm/Hand", each name is sought below the one before.
+    Ref<Transform> Find(std::string_view path) const;
+
+    /// Has OnTransformChanged called on a component of this object, until Unwatch or its destruction.
+    void Watch(Component& watcher);
+    void Unwatch(Component& watcher) { std::erase(watchers, &watcher); }
+
+    static void RequireFinite(Vec3 position, Quat rotation = {});
+
+    template <class T>
+    static void AddTraits(TypeInfo& type) {
+        Component::AddTraits<T>(type);
+        type.markers.Add(TransformTraits{});
+    }
+
+protected:
+    /// For a derived class that computes the local position from other values, and must update those.
+    virtual void OnLocalPositionSet() {}
+    /// Sets the local position without calling OnLocalPositionSet.
+    void Place(Vec3 position);
+
+private:
+    friend class Hierarchy;
+
+    const Transform& Resolved() const {
+        if (stale) Resolve();
+        return *this;
+    }
+    void Resolve() const;
+    void Invalidate();
+    std::vector<Transform*>& Siblings() const;
+
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale{1};
+
+    mutable bool stale = true;  // whatever lies below a stale transform is stale too
+    mutable Quat worldRotation;
+    mutable Vec3 worldScale;
+    mutable Mat4 localToWorld;
+
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+    std::vector<Component*> watchers;
+};
+
+}  // namespace Engine
