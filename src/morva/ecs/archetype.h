@@ -8,6 +8,7 @@
 #include "morva/ecs/bit_set.h"
 #include "morva/ecs/component_pool.h"
 #include "morva/ecs/entity_handle.h"
+#include "morva/ecs/hash_buckets.h"
 
 namespace Morva::Ecs {
 
@@ -70,11 +71,9 @@ public:
     std::vector<std::unique_ptr<Archetype>> archetypes;
 
 private:
-    static constexpr int BucketBits = 7;
-
     Lookup FindOrCreate(const BitSet& componentBitSet);
 
-    std::vector<Archetype*> buckets[1 << BucketBits];
+    HashBuckets<Archetype> buckets;
     Archetype* cachedArchetype = nullptr;
 };
 
