@@ -21,6 +21,15 @@ Archetype::Archetype(const BitSet& componentBitSet)
 
 Archetype::~Archetype() = default;
 
+const Transition& Archetype::AddTransition(const Archetype& target) {
+    auto transition = std::make_unique<Transition>(Transition{.target = &target});
+    for (const int id : target.componentIds) {
+        if (!poolsById[id]) transition->addedPools.push_back(target.poolsById[id]);
+    }
+    for (const int id : componentIds) transition->oldColumns.push_back({poolsById[id], target.poolsById[id]});
+    return *transitions.emplace_back(std::move(transition));
+}
+
 void Archetype::ConstructNewEntity(int entityIdx) {
     // By index: a constructor may attach another, which then runs on this row too.
     for (size_t i = 0; i < entityConstructors.size(); ++i) entityConstructors[i]->Construct(*this, entityIdx);

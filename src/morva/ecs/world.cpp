@@ -126,23 +126,24 @@ void World::MoveToArchetypeOfSet(EntityId entityId) {
     failure.Rethrow();
 }
 
-void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure) {
+[[gnu::always_inline]] inline void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure) {
     EntityData& slot = entityDataList[entityId.idx];
     Archetype* const old = std::exchange(slot.archetype, &newArchetype);
     const int oldRow = std::exchange(slot.archetypeIdx, newArchetype.entities.numberOfItems);
     newArchetype.entities.Add() = {this, entityId.idx, entityId.generationId};
 
-    for (const int id : newArchetype.componentIds) {
-        if (!old || !old->GetComponentPool(id)) newArchetype.GetComponentPool(id)->AddComponent();
+    if (!old) {
+        for (const auto& pool : newArchetype.componentPools) pool->AddComponent();
+        return;
     }
-    if (!old) return;
 
-    for (const int id : old->componentIds) {
-        IComponentPool& oldPool = *old->GetComponentPool(id);
-        if (IComponentPool* newPool = newArchetype.GetComponentPool(id)) {
-            newPool->TakeRow(oldPool, oldRow);
+    const Transition& transition = old->TransitionTo(newArchetype);
+    for (IComponentPool* pool : transition.addedPools) pool->AddComponent();
+    for (const Transition::Column& column : transition.oldColumns) {
+        if (column.to) {
+            column.to->TakeRow(*column.from, oldRow);
         } else {
-            failure.Guard([&] { oldPool.SwapAndRemove(oldRow); });
+            failure.Guard([&] { column.from->SwapAndRemove(oldRow); });
         }
     }
     const EntityId moved = SwapAndRemoveEntity(*old, oldRow);
