@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,11 @@ public:
         }
     }
 
+    /// Waits for other processes, and holds until the file is closed. Does nothing on a file system without locks.
+    void Lock() const {
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) continue;
+    }
+
     void Sync() const {
         // Some file systems cannot sync a folder, and say so with EINVAL.
         if (fsync(descriptor) != 0 && errno != EINVAL) Fail("sync", path);
@@ -70,11 +76,13 @@ fs::path CreateFolderOf(const fs::path& path) {
 std::string ReadAll(const fs::path& path) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(); }
 
 void Replace(const fs::path& path, std::string_view content) {
-    // All files of a folder share the name aside.
+    // All files of a folder share the name aside, so threads and processes take turns.
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
 
     const fs::path folder = CreateFolderOf(path);
+    const OpenFile openFolder(folder, O_RDONLY | O_DIRECTORY);
+    openFolder.Lock();
     const fs::path aside = folder / AsideName;
     unlink(aside.c_str());
     try {
@@ -86,7 +94,7 @@ void Replace(const fs::path& path, std::string_view content) {
         unlink(aside.c_str());
         throw;
     }
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    openFolder.Sync();
 }
 
 bool IsLeftAside(const fs::path& path) { return path.filename() == AsideName; }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/animation/animation_world.h"
 #include "engine/base/files.h"
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
@@ -74,6 +75,7 @@ struct Application::Services {
     Content content;
     SceneManager scenes;
     std::unique_ptr<Window> window;
+    AnimationWorld animation;
 
     // Last, so that the objects are gone before the services that their components use.
     Scheduler scheduler;
@@ -100,6 +102,7 @@ void Application::RunFrame() {
     while (engine.clock.BeginFixedStep()) StepPhysics();
     engine.scheduler.Run(Callback::Update);
     engine.scheduler.StepRoutines();
+    engine.animation.Update();
     engine.scheduler.Run(Callback::LateUpdate);
     engine.scenes.EndFrame();
     Present();
