@@ -7,6 +7,11 @@
 
 #include "engine/base/muted_standard_error.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or whatever its globals hold would be reported as leaked by an unknown module.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace Engine {
 namespace {
 
