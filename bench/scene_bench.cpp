@@ -19,7 +19,8 @@ struct Fitting : Behaviour {
 /// A chain of objects named "Bone0" and so on, each with these components.
 std::string Chain(int count, std::string_view components) {
     std::string chain;
-    while (count-- > 0) chain = fmt::format(R"({{"name": "Bone{}", "components": {}, "children": [{}]}})", count, components, chain);
+    while (count-- > 0)
+        chain = fmt::format(R"({{"name": "Bone{}", "components": {}, "children": [{}]}})", count, components, chain);
     return chain;
 }
 
@@ -38,12 +39,14 @@ BENCHMARK(InstantiateTemplate)->Name("Scene/Instantiate")->Unit(benchmark::kMicr
 void AnimateCharacters(benchmark::State& state) {
     constexpr int Bones = 11;
     std::string tracks = R"("Bone0.offset": [0, [0, 0.1, 0]])";
-    for (int bone = 0; bone < Bones; ++bone) tracks += fmt::format(R"(, "Bone{}.rotation": [[30, 0, 0], [-30, 5, 0]])", bone);
+    for (int bone = 0; bone < Bones; ++bone)
+        tracks += fmt::format(R"(, "Bone{}.rotation": [[30, 0, 0], [-30, 5, 0]])", bone);
 
     Testing::TestApp app;
     app.Write("run.json", fmt::format(R"({{"type": "AnimationClip", "loop": true, "tracks": {{{}}}}})", tracks));
     app.Write("body.json", fmt::format(R"({{"children": [{}], "components": {{"Animator":
-        {{"controller": {{"layers": [{{"states": {{"Run": {{"clip": "run"}}}}}}]}}}}}}}})", Chain(Bones, "{}")));
+        {{"controller": {{"layers": [{{"states": {{"Run": {{"clip": "run"}}}}}}]}}}}}}}})",
+                                       Chain(Bones, "{}")));
     app.Boot();
     for (int i = 0; i < 100; ++i) Instantiate(*Content::Load<GameObject>("body"));
     app.Step();

@@ -44,7 +44,8 @@ struct Animation : testing::Test {
 };
 
 TEST_F(Animation, BlendsByTwoParameters) {
-    const std::pair<Vec2, Vec3> cases[] = {{{0, 0}, {0, 1, 0}}, {{0.25f, 0}, {1, 1, 0}}, {{0, 1}, {0, 1, 4}}, {{1, 1}, {2, 1, 2}}, {{3, 0}, {4, 1, 0}}};
+    const std::pair<Vec2, Vec3> cases[] = {
+        {{0, 0}, {0, 1, 0}}, {{0.25f, 0}, {1, 1, 0}}, {{0, 1}, {0, 1, 4}}, {{1, 1}, {2, 1, 2}}, {{3, 0}, {4, 1, 0}}};
     for (const auto& [parameters, leg] : cases) {
         animator->SetFloat(AnimatorHash("X"), parameters.x);
         animator->SetFloat(AnimatorHash("Y"), parameters.y);

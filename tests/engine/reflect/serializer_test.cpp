@@ -46,8 +46,9 @@ struct Crate : Base {
 TEST(Serializer, WritesBaseFieldsFirstAndFloatsInTheirShortestForm) {
     Crate crate;
     crate.parts = {{{1, 2.5f}, {3, 4}}};
-    EXPECT_EQ(ToJson(crate),
-              R"({"on":true,"weight":0.1,"price":0.1,"size":1,"parts":[{"at":{"x":1.0,"y":2.5},"pair":[3,4]}],"lid":null})");
+    EXPECT_EQ(
+        ToJson(crate),
+        R"({"on":true,"weight":0.1,"price":0.1,"size":1,"parts":[{"at":{"x":1.0,"y":2.5},"pair":[3,4]}],"lid":null})");
     Base base;
     EXPECT_EQ(ToJson(base, true), "{\n    \"on\": true\n}");
 }
@@ -61,7 +62,8 @@ TEST(Serializer, ReadsBackEveryFloatExactly) {
 }
 
 TEST(Serializer, OverwritesOnlyWhatTheTextHas) {
-    auto crate = FromJson<Crate>(R"({"size": "Large", /* note */ "pieces": [{"at": [1, 2]}], "opened": 9, "other": 1})");
+    auto crate =
+        FromJson<Crate>(R"({"size": "Large", /* note */ "pieces": [{"at": [1, 2]}], "opened": 9, "other": 1})");
     FromJsonOverwrite(R"({"on": false, "lid": {"at": 3}})", crate);
     EXPECT_EQ(crate.size, Size::Large);
     EXPECT_EQ(crate.parts.at(0).at, Vec2(1, 2));

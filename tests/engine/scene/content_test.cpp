@@ -27,9 +27,12 @@ struct ContentFiles : testing::Test {
 
 TEST_F(ContentFiles, InstancesAndClonesPointInsideThemselves) {
     app.Write("paints/red.json", R"({"type": "Paint", "color": "#ff0000"})");
-    app.Write("t/lamp.json", R"({"components": {"Link": {"targets": ["#Bulb", "#"], "paint": "paints/red", "number": 1, "spawns": "t/lamp"}},
+    app.Write(
+        "t/lamp.json",
+        R"({"components": {"Link": {"targets": ["#Bulb", "#"], "paint": "paints/red", "number": 1, "spawns": "t/lamp"}},
                                  "children": [{"name": "Bulb", "position": [0, 2, 0]}]})");
-    app.Boot(R"([{"name": "Post", "layer": "Enemy", "components": {"Link": {"targets": ["#Second/Bulb", "#Outside"], "sees": ["Player"]}},
+    app.Boot(
+        R"([{"name": "Post", "layer": "Enemy", "components": {"Link": {"targets": ["#Second/Bulb", "#Outside"], "sees": ["Player"]}},
                   "children": [{"template": "t/lamp", "name": "First"},
                                {"template": "t/lamp", "name": "Second", "position": [5, 0, 0],
                                 "components": {"Link": {"number": 2, "paint": {"color": [0, 1, 0]}}},
@@ -57,9 +60,11 @@ TEST_F(ContentFiles, BrokenFilesNameTheFileAndThePlace) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"name\": }", "line 2"},
         {R"({"postion": 1})", "at bad/postion: an object has no such key"},
-        {R"({"children": [{"name": "Kid", "components": {"Lnk": {}}}]})", "at bad/Kid: there is no component type \"Lnk\""},
+        {R"({"children": [{"name": "Kid", "components": {"Lnk": {}}}]})",
+         "at bad/Kid: there is no component type \"Lnk\""},
         {R"({"components": {"Link": {"numbr": 1}}})", "at bad/Link: Link has no field \"numbr\""},
-        {R"({"components": {"Link": {"targets": ["#", "#Gone"]}}})", "at bad/Link/targets/1: there is no object \"Gone\""},
+        {R"({"components": {"Link": {"targets": ["#", "#Gone"]}}})",
+         "at bad/Link/targets/1: there is no object \"Gone\""},
         {R"({"components": {"Link": {"paint": "paints/none"}}})", "there is no file \"paints/none.json\""},
         {R"({"components": {"Link": {"paint": "t/plain"}}})", "is not a"},
         {R"({"components": {"Link": {"spawns": "../content/t/plain"}}})", "there is no file"},
@@ -74,7 +79,8 @@ TEST_F(ContentFiles, BrokenFilesNameTheFileAndThePlace) {
     for (const auto& [text, message] : cases) {
         app.Write("t/bad.json", text);
         EXPECT_THAT([] { Content::Load<GameObject>("t/bad"); },
-                    testing::ThrowsMessage<ContentError>(testing::AllOf(testing::StartsWith("t/bad.json: "), HasSubstr(message))));
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::StartsWith("t/bad.json: "), HasSubstr(message))));
     }
     EXPECT_FALSE(Resources::Load<GameObject>("Absent"));
 }

@@ -5,8 +5,8 @@
 namespace Engine {
 namespace {
 
-using Testing::Find;
 using testing::ElementsAre;
+using Testing::Find;
 
 std::vector<std::string> calls;
 
@@ -63,9 +63,11 @@ TEST_F(Lifecycle, CallsBackByPhaseThenUpdateOrder) {
     BootTwo();
     EXPECT_THAT(TakeCalls(), ElementsAre("1", "2", "3", "awake B", "enable B", "awake A", "enable A", "4"));
     app.Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("start B", "start A", "fixed B", "fixed A", "update B", "update A", "late B", "late A"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("start B", "start A", "fixed B", "fixed A", "update B", "update A", "late B", "late A"));
     app.Shutdown();
-    EXPECT_THAT(TakeCalls(), ElementsAre("blur B", "blur A", "quit B", "quit A", "disable A", "destroy A", "disable B", "destroy B"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("blur B", "blur A", "quit B", "quit A", "disable A", "destroy A", "disable B",
+                                         "destroy B"));
 }
 
 TEST_F(Lifecycle, AnInactiveObjectWaitsForItsActivation) {
@@ -91,7 +93,8 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndFreesLast) {
     b->onDestroy = [&] { Destroy(a); };
     a->onDestroy = [&] { EXPECT_EQ(b->GetName(), "B"); };
     app.Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("fixed B", "fixed A", "update B", "update A", "late B", "late A", "disable B", "destroy B", "disable A", "destroy A"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("fixed B", "fixed A", "update B", "update A", "late B", "late A", "disable B",
+                                         "destroy B", "disable A", "destroy A"));
     EXPECT_FALSE(a || b);
     EXPECT_THROW(b->GetName(), std::logic_error);
 
@@ -111,9 +114,11 @@ TEST_F(Lifecycle, ASceneChangeInsideACallbackTakesEffectAfterTheFrame) {
     Find<Probe>("B").onUpdate = [] { SceneManager::LoadScene("scenes/Other"); };
     Find<Probe>("B").onDestroy = [] { GameObject::Create("Made while leaving"); };
     SceneManager::Current().sceneUnloaded.Add([](Scene& scene) { calls.push_back("unloaded " + scene.GetName()); });
-    SceneManager::Current().sceneLoaded.Add([](Scene& scene, LoadSceneMode) { calls.push_back("loaded " + scene.GetPath()); });
+    SceneManager::Current().sceneLoaded.Add(
+        [](Scene& scene, LoadSceneMode) { calls.push_back("loaded " + scene.GetPath()); });
     app.Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("fixed B", "fixed A", "update B", "update A", "late B", "late A", "disable B", "destroy B", "unloaded Test", "awake O", "enable O", "loaded scenes/Other"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("fixed B", "fixed A", "update B", "update A", "late B", "late A", "disable B",
+                                         "destroy B", "unloaded Test", "awake O", "enable O", "loaded scenes/Other"));
     EXPECT_EQ(Hierarchy::Current().ObjectCount(), 2u);
 }
 
