@@ -95,7 +95,8 @@ void AddFace(Mesh& mesh, Polygon face, Vec3 outward) {
     }
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (const Vec3 corner : face) mesh.vertices.push_back({corner, glm::normalize(normal)});
-    for (uint32_t i = 2; i < face.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    for (uint32_t i = 2; i < face.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
 }
 
 Mesh BuildSolid(const Primitive& solid) {
