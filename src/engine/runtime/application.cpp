@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/animation/animation_world.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/files.h"
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
@@ -61,7 +62,8 @@ struct Application::Services {
           display(options.size),
           content(ContentFolders(options.extraContentFolders), JoinTypes({EngineTypes(), options.types})),
           scenes(RequireScene(options.firstScene)),
-          window(OpenWindow(options)) {}
+          window(OpenWindow(options)),
+          audio(options.audioOutput.value_or(options.headless ? AudioOutput::None : AudioOutput::Speakers)) {}
 
     ~Services() { scenes.UnloadEverything(); }
 
@@ -75,6 +77,7 @@ struct Application::Services {
     Content content;
     SceneManager scenes;
     std::unique_ptr<Window> window;
+    AudioSystem audio;
     AnimationWorld animation;
 
     // Last, so that the objects are gone before the services that their components use.
@@ -105,6 +108,7 @@ void Application::RunFrame() {
     engine.animation.Update();
     engine.scheduler.Run(Callback::LateUpdate);
     engine.scenes.EndFrame();
+    engine.audio.Update();
     Present();
 }
 

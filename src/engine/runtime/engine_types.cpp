@@ -1,6 +1,7 @@
 #include "engine/runtime/engine_types.h"
 
 #include "engine/animation/animation_world.h"
+#include "engine/audio/audio_types.h"
 
 namespace Engine {
 
@@ -8,6 +9,7 @@ TypeList EngineTypes() {
     // One list from each module.
     return JoinTypes({
         AnimationTypes(),
+        AudioTypes(),
     });
 }
 
