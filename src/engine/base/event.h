@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -12,9 +13,11 @@ namespace Engine {
 template <class... Args>
 class Event {
 public:
+    using Listener = std::function<void(Args...)>;
+
     /// Returns the key for Remove.
-    int Add(std::function<void(Args...)> listener) {
-        entries.push_back({++lastKey, std::move(listener)});
+    int Add(Listener listener) {
+        entries.push_back({++lastKey, std::make_shared<Listener>(std::move(listener))});
         return lastKey;
     }
 
@@ -29,7 +32,7 @@ public:
         const int newestKey = lastKey;
         for (auto next = entries.begin(); next != entries.end() && next->key <= newestKey;) {
             const Entry entry = *next;
-            entry.listener(args...);
+            (*entry.listener)(args...);
             next = std::ranges::upper_bound(entries, entry.key, {}, &Entry::key);
         }
     }
@@ -37,7 +40,7 @@ public:
 private:
     struct Entry {
         int key;
-        std::function<void(Args...)> listener;
+        std::shared_ptr<Listener> listener;  // shared, so that it survives its own removal while it runs
     };
 
     std::vector<Entry> entries;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,18 @@ public:
         }
     }
 
+    void MakeNewerThan(fs::file_time_type time) const {
+        // The long step is for file systems that keep whole or even seconds.
+        for (const std::chrono::milliseconds step : {std::chrono::milliseconds(1), std::chrono::milliseconds(2000)}) {
+            if (fs::last_write_time(path) <= time) fs::last_write_time(path, time + step);
+        }
+    }
+
+    /// Waits for other processes, and holds until the file is closed. Does nothing on a file system without locks.
+    void Lock() const {
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) continue;
+    }
+
     void Sync() const {
         // Some file systems cannot sync a folder, and say so with EINVAL.
         if (fsync(descriptor) != 0 && errno != EINVAL) Fail("sync", path);
@@ -69,24 +82,27 @@ fs::path CreateFolderOf(const fs::path& path) {
 
 std::string ReadAll(const fs::path& path) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(); }
 
-void Replace(const fs::path& path, std::string_view content) {
-    // All files of a folder share the name aside.
+void Replace(const fs::path& path, std::string_view content, std::optional<fs::file_time_type> newerThan) {
+    // All files of a folder share the name aside, so threads and processes take turns.
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
 
     const fs::path folder = CreateFolderOf(path);
+    const OpenFile openFolder(folder, O_RDONLY | O_DIRECTORY);
+    openFolder.Lock();
     const fs::path aside = folder / AsideName;
     unlink(aside.c_str());
     try {
         const OpenFile file(aside, O_WRONLY | O_CREAT | O_EXCL);
         file.Write(content);
+        if (newerThan) file.MakeNewerThan(*newerThan);
         file.Sync();
         if (rename(aside.c_str(), path.c_str()) != 0) Fail("replace", path);
     } catch (...) {
         unlink(aside.c_str());
         throw;
     }
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    openFolder.Sync();
 }
 
 bool IsLeftAside(const fs::path& path) { return path.filename() == AsideName; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,10 @@ namespace Engine::Files {
 std::string ReadAll(const std::filesystem::path& path);
 
 /// The one way to store data: writes aside, syncs and renames, so that a crash at any moment leaves the old or the new
-/// content, whole. Creates missing folders.
-void Replace(const std::filesystem::path& path, std::string_view content);
+/// content, whole. Creates missing folders. With `newerThan`, the file's write time is later than that, whatever the
+/// clock says.
+void Replace(const std::filesystem::path& path, std::string_view content,
+             std::optional<std::filesystem::file_time_type> newerThan = {});
 
 /// True for the file that Replace writes aside. One is left over only by a crash, and the next Replace in that folder
 /// takes it away; whoever lists a folder should pass it over.

@@ -9,7 +9,8 @@
 namespace Engine {
 
 void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t, size_t)>& work) {
-    batchSize = std::max<size_t>(batchSize, 1);
+    if (count == 0) return;
+    batchSize = std::clamp<size_t>(batchSize, 1, count);
     const size_t batches = (count + batchSize - 1) / batchSize;
     const auto runBatch = [&](size_t batch) { work(batch * batchSize, std::min(count, (batch + 1) * batchSize)); };
     if (batches == 1) return runBatch(0);

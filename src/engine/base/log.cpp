@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace Engine {
@@ -24,7 +25,7 @@ namespace {
 
 struct State {
     std::recursive_mutex mutex;
-    std::map<int, Listener> listeners;
+    std::map<int, std::shared_ptr<Listener>> listeners;
     int lastId = 0;
     bool echo = true;
     bool delivering = false;
@@ -49,7 +50,7 @@ Subscription::Subscription(Listener listener) {
     State& state = Shared();
     const std::scoped_lock lock(state.mutex);
     id = ++state.lastId;
-    state.listeners.emplace(id, std::move(listener));
+    state.listeners.emplace(id, std::make_shared<Listener>(std::move(listener)));
 }
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
@@ -72,13 +73,15 @@ void Write(LogType type, std::string_view message, std::string_view trace) {
     if (state.delivering) return;
 
     state.delivering = true;
-    // Looked up anew and copied each time, because a listener may end its own subscription.
+    // Looked up anew each time and held during the call, because a listener may end its own subscription.
     for (auto next = state.listeners.begin(); next != state.listeners.end();) {
         const auto [id, listener] = *next;
         try {
-            listener(type, message, trace);
+            (*listener)(type, message, trace);
         } catch (const std::exception& error) {
             Echo(LogType::Exception, error.what(), "in a log listener");
+        } catch (...) {
+            Echo(LogType::Exception, "Unknown failure", "in a log listener");
         }
         next = state.listeners.upper_bound(id);
     }

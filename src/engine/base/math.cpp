@@ -33,7 +33,8 @@ Vec3 Project(Vec3 v, Vec3 normal) {
 float Angle(Vec3 a, Vec3 b) {
     const float lengths = std::sqrt(SqrLength(a) * SqrLength(b));
     if (lengths < 1e-15f) return 0;
-    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * Rad2Deg;
+    // An arc cosine would lose small angles in rounding.
+    return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * Rad2Deg;
 }
 
 Vec3 Slerp(Vec3 from, Vec3 to, float t) {
@@ -81,7 +82,10 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 
-float Angle(Quat a, Quat b) { return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)) * Rad2Deg; }
+float Angle(Quat a, Quat b) {
+    const Quat turn = Inverse(a) * b;
+    return 2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * Rad2Deg;
+}
 
 Mat4 Trs(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);

@@ -5,6 +5,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/base/muted_standard_error.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or whatever its globals hold would be reported as leaked by an unknown module.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace Engine {
 namespace {
 
@@ -12,6 +19,11 @@ namespace {
     const char* advice = kind == GlSurface::Kind::Offscreen ? "--headless needs it only for --screenshot"
                                                             : "use --headless to run without a window";
     throw std::runtime_error(fmt::format("No {} ({}); {}", missing, reason, advice));
+}
+
+bool StartVideo() {
+    const MutedStandardError muted;
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
 void AskForGles3() {
@@ -40,7 +52,7 @@ GlSurface::VideoSystem::VideoSystem(Kind kind) {
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
     std::string problem;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideo()) {
         problem = SDL_GetError();
     } else if (!IsOnRealDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         // Left to itself, SDL falls back to a driver whose windows nobody can see.

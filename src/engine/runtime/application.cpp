@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/animation/animation_world.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/files.h"
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
@@ -60,7 +62,8 @@ struct Application::Services {
           display(options.size),
           content(ContentFolders(options.extraContentFolders), JoinTypes({EngineTypes(), options.types})),
           scenes(RequireScene(options.firstScene)),
-          window(OpenWindow(options)) {}
+          window(OpenWindow(options)),
+          audio(options.audioOutput.value_or(options.headless ? AudioOutput::None : AudioOutput::Speakers)) {}
 
     ~Services() { scenes.UnloadEverything(); }
 
@@ -74,6 +77,8 @@ struct Application::Services {
     Content content;
     SceneManager scenes;
     std::unique_ptr<Window> window;
+    AudioSystem audio;
+    AnimationWorld animation;
 
     // Last, so that the objects are gone before the services that their components use.
     Scheduler scheduler;
@@ -100,8 +105,10 @@ void Application::RunFrame() {
     while (engine.clock.BeginFixedStep()) StepPhysics();
     engine.scheduler.Run(Callback::Update);
     engine.scheduler.StepRoutines();
+    engine.animation.Update();
     engine.scheduler.Run(Callback::LateUpdate);
     engine.scenes.EndFrame();
+    engine.audio.Update();
     Present();
 }
 

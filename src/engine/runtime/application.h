@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+enum class AudioOutput;
+
 /// Called in this order of phases. An exception from a hook is logged, and start-up goes on.
 struct StartupHooks {
     using Phase = std::vector<std::function<void()>>;
@@ -29,6 +31,8 @@ struct ApplicationOptions {
     bool resizable = true;
     /// No window and no sound; frames of 1/60 s as fast as they compute.
     bool headless = false;
+    /// Without one, the speakers, or none when headless.
+    std::optional<AudioOutput> audioOutput;
     std::string firstScene;
     /// Without one, every run is different.
     std::optional<uint32_t> seed;

@@ -1,11 +1,15 @@
 #include "engine/runtime/engine_types.h"
 
+#include "engine/animation/animation_world.h"
+#include "engine/audio/audio_types.h"
+
 namespace Engine {
 
 TypeList EngineTypes() {
     // One list from each module.
     return JoinTypes({
-        TypeList{},
+        AnimationTypes(),
+        AudioTypes(),
     });
 }
 

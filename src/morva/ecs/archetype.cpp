@@ -21,6 +21,15 @@ Archetype::Archetype(const BitSet& componentBitSet)
 
 Archetype::~Archetype() = default;
 
+const Transition& Archetype::AddTransition(const Archetype& target) {
+    auto transition = std::make_unique<Transition>(Transition{.target = &target});
+    for (const int id : target.componentIds) {
+        if (!poolsById[id]) transition->addedPools.push_back(target.poolsById[id]);
+    }
+    for (const int id : componentIds) transition->oldColumns.push_back({poolsById[id], target.poolsById[id]});
+    return *transitions.emplace_back(std::move(transition));
+}
+
 void Archetype::ConstructNewEntity(int entityIdx) {
     // By index: a constructor may attach another, which then runs on this row too.
     for (size_t i = 0; i < entityConstructors.size(); ++i) entityConstructors[i]->Construct(*this, entityIdx);
@@ -29,15 +38,13 @@ void Archetype::ConstructNewEntity(int entityIdx) {
 std::string Archetype::ToString() const { return ComponentIdManager::GetComponentNames(componentIds); }
 
 ArchetypeMap::Lookup ArchetypeMap::FindOrCreate(const BitSet& componentBitSet) {
-    constexpr uint32_t GoldenRatio = 0x9E3779B9;  // multiplying by it mixes every bit into the top ones
-    std::vector<Archetype*>& bucket = buckets[BitSet::Hash(componentBitSet) * GoldenRatio >> (32 - BucketBits)];
-    for (Archetype* archetype : bucket) {
-        if (!archetype->componentBitSet.IsSame(componentBitSet)) continue;
-        cachedArchetype = archetype;
-        return {*archetype, false};
-    }
+    const uint32_t hash = BitSet::Hash(componentBitSet);
+    cachedArchetype =
+        buckets.Find(hash, [&](const Archetype& other) { return other.componentBitSet.IsSame(componentBitSet); });
+    if (cachedArchetype) return {*cachedArchetype, false};
+
     cachedArchetype = archetypes.emplace_back(std::make_unique<Archetype>(componentBitSet)).get();
-    bucket.push_back(cachedArchetype);
+    buckets.Add(hash, *cachedArchetype);
     return {*cachedArchetype, true};
 }
 

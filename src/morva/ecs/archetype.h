@@ -8,6 +8,7 @@
 #include "morva/ecs/bit_set.h"
 #include "morva/ecs/component_pool.h"
 #include "morva/ecs/entity_handle.h"
+#include "morva/ecs/hash_buckets.h"
 
 namespace Morva::Ecs {
 
@@ -17,6 +18,18 @@ class IEntityConstructor {
 public:
     virtual ~IEntityConstructor() = default;
     virtual void Construct(Archetype& archetype, int entryIdx) = 0;
+};
+
+/// What happens to each column when an entity moves from one archetype to another.
+struct Transition {
+    struct Column {
+        IComponentPool* from;
+        IComponentPool* to;  // null when the component leaves the entity
+    };
+
+    const Archetype* target;
+    std::vector<IComponentPool*> addedPools;
+    std::vector<Column> oldColumns;  // in ascending id order
 };
 
 /// Row r of every pool belongs to `entities[r]`.
@@ -35,6 +48,14 @@ public:
         return static_cast<ComponentPool<T>*>(poolsById[ComponentId<T>()]);
     }
 
+    /// Worked out on the first request, and kept.
+    const Transition& TransitionTo(const Archetype& target) {
+        for (const auto& transition : transitions) {
+            if (transition->target == &target) return *transition;
+        }
+        return AddTransition(target);
+    }
+
     /// Runs the entity constructors on a row whose values are all written.
     void ConstructNewEntity(int entityIdx);
 
@@ -48,6 +69,9 @@ public:
     std::vector<std::shared_ptr<IEntityConstructor>> entityConstructors;
 
 private:
+    const Transition& AddTransition(const Archetype& target);
+
+    std::vector<std::unique_ptr<Transition>> transitions;
     IComponentPool* poolsById[ComponentIdLimit] = {};
 };
 
@@ -70,11 +94,9 @@ public:
     std::vector<std::unique_ptr<Archetype>> archetypes;
 
 private:
-    static constexpr int BucketBits = 7;
-
     Lookup FindOrCreate(const BitSet& componentBitSet);
 
-    std::vector<Archetype*> buckets[1 << BucketBits];
+    HashBuckets<Archetype> buckets;
     Archetype* cachedArchetype = nullptr;
 };
 

@@ -27,14 +27,19 @@ public:
         return (sets[word] >> bit & 1) != 0;
     }
 
+    // These two write every word, which compiles to a few wide stores. A set is usually compared right after it has
+    // changed, and that wide read would stall behind the store of a single word.
+
     void SetBit(int componentPoolIdx) {
         const auto [word, bit] = GetIdx(componentPoolIdx);
-        sets[word] |= 1u << bit;
+        const uint32_t flag = 1u << bit;
+        for (int i = 0; i < WordLimit; ++i) sets[i] |= i == word ? flag : 0;
     }
 
     void ClearBit(int componentPoolIdx) {
         const auto [word, bit] = GetIdx(componentPoolIdx);
-        sets[word] &= ~(1u << bit);
+        const uint32_t flag = 1u << bit;
+        for (int i = 0; i < WordLimit; ++i) sets[i] &= ~(i == word ? flag : 0);
     }
 
     void ClearAll() { *this = {}; }

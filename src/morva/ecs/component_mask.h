@@ -1,7 +1,7 @@
 // The component types that a query requires, and those it forbids.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
 #include "morva/ecs/bit_set.h"
 
@@ -31,9 +31,7 @@ struct ComponentMask {
                excludeComponentSet.IsSame(other.excludeComponentSet);
     }
 
-    size_t GetHashCode() const {
-        return size_t{BitSet::Hash(includeComponentSet)} * 397 + BitSet::Hash(excludeComponentSet);
-    }
+    uint32_t GetHashCode() const { return BitSet::Hash(includeComponentSet) * 397 + BitSet::Hash(excludeComponentSet); }
 };
 
 }  // namespace Morva::Ecs

@@ -57,13 +57,7 @@ public:
         components[idx] = std::move(value);
     }
 
-    void SwapAndRemoveComponentMoved(int idx) override {
-        T& row = components[idx];
-        T& last = components[components.numberOfItems - 1];
-        --components.numberOfItems;
-        if (&row != &last) row = std::move(last);
-        last = T();
-    }
+    void SwapAndRemoveComponentMoved(int idx) override { FillFromEnd(components[idx]); }
 
     void SwapAndRemove(int idx) override {
         try {
@@ -84,8 +78,16 @@ public:
 private:
     void TakeRow(IComponentPool& otherPool, int componentIdxAtOther) override {
         auto& other = static_cast<ComponentPool&>(otherPool);
-        components.Add() = std::move(other[componentIdxAtOther]);
-        other.SwapAndRemoveComponentMoved(componentIdxAtOther);
+        T& row = other[componentIdxAtOther];
+        components.Add() = std::move(row);
+        other.FillFromEnd(row);
+    }
+
+    void FillFromEnd(T& row) {
+        T& last = components[components.numberOfItems - 1];
+        --components.numberOfItems;
+        if (&row != &last) row = std::move(last);
+        last = T();
     }
 
     ECSChunkArray<T, RowsPerChunk> components{1};

@@ -45,7 +45,7 @@ void EntityCommandBuffer::ExecuteBatch() {
     failure.Rethrow();
 }
 
-void EntityCommandBuffer::UpdateBitSet(ComponentOperation& operation) {
+inline void EntityCommandBuffer::UpdateBitSet(ComponentOperation& operation) {
     if (!world.IsEntityAlive(operation.entityId)) return;
     BitSet& components = world.entityDataList[operation.entityId.idx].componentBitSet;
     if (!operation.IsAdd()) return components.ClearBit(operation.componentId);
@@ -53,7 +53,7 @@ void EntityCommandBuffer::UpdateBitSet(ComponentOperation& operation) {
     components.SetBit(operation.componentId);
 }
 
-void EntityCommandBuffer::WriteValue(ComponentOperation operation) {
+inline void EntityCommandBuffer::WriteValue(ComponentOperation operation) {
     if (!operation.IsAdd() || !world.IsEntityAlive(operation.entityId)) return;
     const EntityData& slot = world.entityDataList[operation.entityId.idx];
     IComponentPool* target = slot.archetype->GetComponentPool(operation.componentId);

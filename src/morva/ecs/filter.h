@@ -45,10 +45,7 @@ public:
         for (int i = 0; i < pass.archetypeCount; ++i) {
             Archetype& archetype = *pass.query.archetypes[i];
             const int rows = pass.query.archetypeEntityNumberBuffer[i];
-            for (int first = 0; first < rows; first += RowsPerChunk) {
-                const int count = rows - first < RowsPerChunk ? rows - first : RowsPerChunk;
-                VisitChunk(iterator, archetype, first, count, &(*archetype.GetComponentPool<Ts>())[first]...);
-            }
+            if (rows > 0) VisitRows(iterator, archetype, rows, *archetype.GetComponentPool<Ts>()...);
         }
         pass.End();
         return *this;
@@ -98,6 +95,16 @@ private:
 
         World* lockedWorld;
     };
+
+    /// A function of its own: among the calls that For makes, the compiler keeps the callback's constants in memory.
+    template <class Iterator, class... Ts>
+    [[gnu::noinline]] static void VisitRows(Iterator& iterator, Archetype& archetype, int rows,
+                                            ComponentPool<Ts>&... pools) {
+        for (int first = 0; first < rows; first += RowsPerChunk) {
+            const int count = rows - first < RowsPerChunk ? rows - first : RowsPerChunk;
+            VisitChunk(iterator, archetype, first, count, &pools[first]...);
+        }
+    }
 
     template <class Iterator, class... Ts>
     static void VisitChunk(Iterator& iterator, Archetype& archetype, int firstRow, int count, Ts*... columns) {

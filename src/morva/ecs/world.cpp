@@ -1,7 +1,6 @@
 #include "morva/ecs/world.h"
 
 #include <stdexcept>
-#include <unordered_map>
 
 #include "morva/ecs/first_failure.h"
 #include "morva/ecs/query.h"
@@ -9,29 +8,21 @@
 namespace Morva::Ecs {
 namespace {
 
-struct MaskHash {
-    size_t operator()(const ComponentMask& mask) const { return mask.GetHashCode(); }
-};
-
 [[noreturn]] void FailDead(const Entity& entity) {
     throw std::logic_error(fmt::format("{} is not alive", entity.ToString()));
 }
 
-/// Fills the row of the entity list with the last entity, and returns that one.
-Entity SwapAndRemoveEntity(Archetype& archetype, int row) {
+/// Fills the row of the entity list with the last entity, and returns that one's id.
+inline EntityId SwapAndRemoveEntity(Archetype& archetype, int row) {
     ECSDynamicArray<Entity>& entities = archetype.entities;
-    return entities[row] = entities[--entities.numberOfItems];
+    const Entity& last = entities[--entities.numberOfItems];
+    entities[row] = last;
+    return last.id;
 }
 
 }  // namespace
 
-/// Defined here to keep the hash map out of a header that everything includes.
-struct World::QueryMap : std::unordered_map<ComponentMask, Query*, MaskHash> {};
-
-World::World(int entityCapacity)
-    : entityDataList(entityCapacity, entityCapacity / 4),
-      queryMap(std::make_unique<QueryMap>()),
-      entityCommandBuffer(*this) {
+World::World(int entityCapacity) : entityDataList(entityCapacity, entityCapacity / 4), entityCommandBuffer(*this) {
     ComponentIdManager::Init();
 }
 
@@ -50,19 +41,23 @@ void World::DestroyEntity(EntityId entityId) {
     FirstFailure failure;
     if (Archetype* archetype = entityDataList[entityId.idx].archetype) {
         const int row = entityDataList[entityId.idx].archetypeIdx;
-        const Entity moved = SwapAndRemoveEntity(*archetype, row);
+        const EntityId moved = SwapAndRemoveEntity(*archetype, row);
         for (const auto& pool : archetype->componentPools) failure.Guard([&] { pool->SwapAndRemove(row); });
-        if (moved.id != entityId) entityDataList[moved.id.idx].archetypeIdx = row;
+        if (moved != entityId) entityDataList[moved.idx].archetypeIdx = row;
     }
     entityDataList.Free(entityId.idx);
     failure.Rethrow();
 }
 
 Query& World::GetQuery(const ComponentMask& componentMaskRef) {
-    if (const auto found = queryMap->find(componentMaskRef); found != queryMap->end()) return *found->second;
+    Query* found = queryMap.Find(componentMaskRef.GetHashCode(),
+                                 [&](const Query& query) { return query.componentMask == componentMaskRef; });
+    return found ? *found : CreateQuery(componentMaskRef);
+}
 
-    Query& query = *queries.emplace_back(std::make_unique<Query>(componentMaskRef));
-    queryMap->emplace(query.componentMask, &query);
+Query& World::CreateQuery(const ComponentMask& componentMask) {
+    Query& query = *queries.emplace_back(std::make_unique<Query>(componentMask));
+    queryMap.Add(componentMask.GetHashCode(), query);
     for (const auto& archetype : archetypeMap.archetypes) {
         if (query.componentMask.IsCompatible(archetype->componentBitSet)) query.AddArchetype(*archetype);
     }
@@ -113,8 +108,7 @@ void World::AddNewComponent(EntityId entityId, int componentId, void* value, Sto
     failure.Rethrow();
 }
 
-void World::RemoveComponent(EntityId entityId, int componentId) {
-    if (componentOperationLock > 0) return entityCommandBuffer.RemoveComponent(entityId, componentId);
+void World::RemoveComponentNow(EntityId entityId, int componentId) {
     BitSet& components = LiveSlot(entityId).componentBitSet;
     if (!components.IsBitSet(componentId)) return;
     components.ClearBit(componentId);
@@ -132,27 +126,28 @@ void World::MoveToArchetypeOfSet(EntityId entityId) {
     failure.Rethrow();
 }
 
-void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure) {
+[[gnu::always_inline]] inline void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure) {
     EntityData& slot = entityDataList[entityId.idx];
     Archetype* const old = std::exchange(slot.archetype, &newArchetype);
     const int oldRow = std::exchange(slot.archetypeIdx, newArchetype.entities.numberOfItems);
     newArchetype.entities.Add() = {this, entityId.idx, entityId.generationId};
 
-    for (const int id : newArchetype.componentIds) {
-        if (!old || !old->GetComponentPool(id)) newArchetype.GetComponentPool(id)->AddComponent();
+    if (!old) {
+        for (const auto& pool : newArchetype.componentPools) pool->AddComponent();
+        return;
     }
-    if (!old) return;
 
-    for (const int id : old->componentIds) {
-        IComponentPool& oldPool = *old->GetComponentPool(id);
-        if (IComponentPool* newPool = newArchetype.GetComponentPool(id)) {
-            newPool->TakeRow(oldPool, oldRow);
+    const Transition& transition = old->TransitionTo(newArchetype);
+    for (IComponentPool* pool : transition.addedPools) pool->AddComponent();
+    for (const Transition::Column& column : transition.oldColumns) {
+        if (column.to) {
+            column.to->TakeRow(*column.from, oldRow);
         } else {
-            failure.Guard([&] { oldPool.SwapAndRemove(oldRow); });
+            failure.Guard([&] { column.from->SwapAndRemove(oldRow); });
         }
     }
-    const Entity moved = SwapAndRemoveEntity(*old, oldRow);
-    if (moved.id != entityId) entityDataList[moved.id.idx].archetypeIdx = oldRow;
+    const EntityId moved = SwapAndRemoveEntity(*old, oldRow);
+    if (moved != entityId) entityDataList[moved.idx].archetypeIdx = oldRow;
 }
 
 void World::FailMissingComponent(EntityId entityId, int componentId) {

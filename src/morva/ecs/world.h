@@ -10,6 +10,7 @@
 #include "morva/ecs/entity_command_buffer.h"
 #include "morva/ecs/entity_data_list.h"
 #include "morva/ecs/entity_handle.h"
+#include "morva/ecs/hash_buckets.h"
 
 namespace Morva::Ecs {
 
@@ -47,7 +48,8 @@ public:
 
     template <class T>
     void RemoveComponent(EntityId entityId) {
-        RemoveComponent(entityId, ComponentId<T>());
+        if (componentOperationLock > 0) return entityCommandBuffer.RemoveComponent(entityId, ComponentId<T>());
+        RemoveComponentNow(entityId, ComponentId<T>());
     }
 
     /// Throws when the entity is dead or has no T.
@@ -91,19 +93,19 @@ public:
 
 private:
     friend class EntityCommandBuffer;
-    struct QueryMap;
     using StoreFunction = void (*)(IComponentPool& pool, int row, void* value);
 
+    Query& CreateQuery(const ComponentMask& componentMask);
     EntityData& LiveSlot(EntityId entityId);
     void AddNewComponent(EntityId entityId, int componentId, void* value, StoreFunction store);
-    void RemoveComponent(EntityId entityId, int componentId);
+    void RemoveComponentNow(EntityId entityId, int componentId);
     void MoveToArchetypeOfSet(EntityId entityId);
     void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure);
     [[noreturn]] void FailMissingComponent(EntityId entityId, int componentId);
 
     TypeManager::Pin typesPin;
     std::vector<std::unique_ptr<Query>> queries;  // in creation order
-    std::unique_ptr<QueryMap> queryMap;
+    HashBuckets<Query> queryMap;
     EntityCommandBuffer entityCommandBuffer;
     int componentOperationLock = 0;
 };

@@ -1,0 +1,68 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace Cordon {
+namespace {
+
+constexpr int MinSide = 64;  // pixels
+constexpr int MaxSide = 8192;
+
+Engine::Vec2i ParseSize(const std::string& text) {
+    Engine::Vec2i size;
+    const char* end = text.data() + text.size();
+    const char* cross = std::from_chars(text.data(), end, size.x).ptr;
+    const bool wellFormed = *cross == 'x' && std::from_chars(cross + 1, end, size.y).ptr == end;
+    if (!wellFormed || std::min(size.x, size.y) < MinSide || std::max(size.x, size.y) > MaxSide) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("expected WxH, each from {} to {}; found \"{}\"", MinSide, MaxSide, text));
+    }
+    return size;
+}
+
+}  // namespace
+
+std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    Engine::ApplicationOptions& options = line.options;
+    options.firstScene = "Preload";
+    std::string dataFolder;
+
+    CLI::App flags("Cordon: hold a quarantined town against waves of infected.", "cordon");
+    flags
+        .add_option("--data-dir", dataFolder,
+                    "Where saves, preferences and the log are kept (default: the XDG data folder)")
+        ->type_name("DIR");
+    flags.add_flag("--editor", options.details.isEditor,
+                   "Behave as in the editor: gizmos, simulated ads, readable saves");
+    flags
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+            "Screen size (default: 1280x720)")
+        ->type_name("WxH");
+    flags.add_option("--scene", options.firstScene, "First scene (default: Preload)")->type_name("NAME");
+    flags.add_option("--seed", options.seed, "Start state of the random generator")->type_name("N");
+    flags.add_flag("--headless", options.headless, "No window and no sound; frames of 1/60 s as fast as they compute");
+    flags.add_option("--frames", line.frames, "Quit after N frames")
+        ->type_name("N")
+        ->check(CLI::Range(int64_t{0}, INT64_MAX).description(""));
+    flags.add_option("--screenshot", line.screenshotFile, "Write the last frame as PNG; works headless")
+        ->type_name("FILE");
+
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", flags.help());
+        return Success;
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "cordon: {} (see --help)\n", error.what());
+        return BadUsage;
+    }
+    options.details.dataFolder = dataFolder;
+    return line;
+}
+
+}  // namespace Cordon

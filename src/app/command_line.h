@@ -1,0 +1,24 @@
+// The flags of the program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/runtime/application.h"
+
+namespace Cordon {
+
+enum ExitStatus { Success = 0, CannotRun = 1, BadUsage = 2 };
+
+struct CommandLine {
+    /// Only what the flags decide; the game's types and hooks are not in it.
+    Engine::ApplicationOptions options;
+    std::optional<int64_t> frames;
+    std::string screenshotFile;
+};
+
+/// A status when the program is to end at once: the help, or one line on what is wrong, has been printed.
+std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace Cordon

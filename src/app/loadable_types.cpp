@@ -1,0 +1,7 @@
+#include "app/game_lists.h"
+
+namespace Cordon {
+
+Engine::TypeList LoadableTypes() { return {}; }
+
+}  // namespace Cordon

@@ -1,0 +1,149 @@
+#include "engine/animation/pose_mixer.h"
+
+#include <cstring>
+
+#include "engine/animation/animation_world.h"
+
+namespace Engine {
+namespace {
+
+using Property = AnimationClip::Property;
+
+Quat ToQuat(Vec4 v) { return {v.w, v.x, v.y, v.z}; }
+Vec4 ToVec4(Quat q) { return {q.x, q.y, q.z, q.w}; }
+
+/// 0 for a type that is not made of floats.
+size_t FloatCount(const TypeInfo& type) {
+    if (&type == &TypeOf<float>()) return 1;
+    if (&type == &TypeOf<Vec2>()) return 2;
+    if (&type == &TypeOf<Vec3>()) return 3;
+    return &type == &TypeOf<Vec4>() || &type == &TypeOf<Color>() ? 4 : 0;
+}
+
+bool IsInMask(const Transform* transform, const Transform& root, std::span<const std::string> mask) {
+    for (; transform != root.Parent(); transform = transform->Parent()) {
+        if (std::ranges::find(mask, transform->GetName()) != mask.end()) return true;
+    }
+    return mask.empty();
+}
+
+Vec4 OnTopOf(Vec4 below, Vec4 change, Property property) {
+    if (property == Property::Rotation) return ToVec4(ToQuat(below) * ToQuat(change));
+    return property == Property::Scale ? below * change : below + change;
+}
+
+}  // namespace
+
+PoseMixer::BoundClip PoseMixer::Bind(Transform& root, AnimationClip& clip, std::span<const std::string> mask) {
+    BoundClip bound{clip};
+    for (const AnimationClip::Track& track : clip.Tracks()) {
+        const Ref<Transform> target = track.objectPath.empty() ? Ref(&root) : root.Find(track.objectPath);
+        const bool maskedOut = target && !IsInMask(target.Get(), root, mask);
+        const int channel = target && !maskedOut ? ChannelFor(*target, track) : -1;
+        if (channel < 0 && !maskedOut) {
+            const std::string& name = clip.tracks[bound.channels.size()].first;
+            AnimationWorld::WarnOnce("\"" + root.GetName() + "\" has nothing for the track \"" + name + "\"");
+        }
+        bound.channels.push_back(channel);
+    }
+    return bound;
+}
+
+int PoseMixer::ChannelFor(Transform& transform, const AnimationClip::Track& track) {
+    Channel wanted{track.property == Property::Offset ? Property::Position : track.property, transform};
+    if (track.property == Property::Field) {
+        const auto components = transform.GetGameObject().Components();
+        const auto named =
+            std::ranges::find(components, track.componentName, [](const auto& own) { return own->GetType().name; });
+        if (named == components.end()) return -1;
+        wanted.target = named->get();
+        wanted.field = wanted.target->GetType().FindField(track.fieldName);
+        if (!wanted.field || FloatCount(wanted.field->type()) == 0) return -1;
+    }
+    for (int index = 0; const Channel& channel : channels) {
+        if (channel.property == wanted.property && channel.target == wanted.target && channel.field == wanted.field)
+            return index;
+        ++index;
+    }
+    wanted.rest = Read(wanted);
+    channels.push_back(wanted);
+    return static_cast<int>(channels.size()) - 1;
+}
+
+void PoseMixer::BeginPose() {
+    for (Channel& channel : channels) channel.value = channel.rest;
+}
+
+void PoseMixer::Add(const BoundClip& bound, float normalizedTime, float weight, bool additive) {
+    const std::vector<AnimationClip::Track>& tracks = bound.clip->Tracks();
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (bound.channels[i] < 0) continue;
+        Channel& channel = channels[bound.channels[i]];
+        Vec4 sample = tracks[i].Sample(normalizedTime);
+        if (additive) {
+            sample = OnTopOf(channel.value, sample, channel.property);
+        } else if (tracks[i].property == Property::Offset) {
+            sample += channel.rest;
+        }
+        if (channel.property == Property::Rotation) {
+            // A rotation and its negative are the same; only those on one side can be averaged.
+            const Vec4& side = channel.layerWeight > 0 ? channel.layerSum : channel.value;
+            if (glm::dot(sample, side) < 0) sample = -sample;
+        }
+        channel.layerSum += sample * weight;
+        channel.layerWeight += weight;
+    }
+}
+
+void PoseMixer::EndLayer() {
+    for (Channel& channel : channels) {
+        if (channel.layerWeight == 0) continue;
+        channel.value =
+            std::exchange(channel.layerSum, {}) + channel.value * (1 - std::exchange(channel.layerWeight, 0));
+        if (channel.property == Property::Rotation) channel.value = ToVec4(glm::normalize(ToQuat(channel.value)));
+    }
+}
+
+void PoseMixer::WritePose() {
+    // By index: activating an object runs callbacks, which may bind more.
+    for (size_t i = 0; i < channels.size(); ++i) {
+        if (channels[i].target) Write(channels[i]);
+    }
+}
+
+Vec4 PoseMixer::Read(const Channel& channel) {
+    const Transform& transform = channel.target->GetTransform();
+    Vec4 value;
+    switch (channel.property) {
+        case Property::Position:
+        case Property::Offset: return {transform.LocalPosition(), 0};
+        case Property::Rotation: return ToVec4(transform.LocalRotation());
+        case Property::Scale: return {transform.LocalScale(), 0};
+        case Property::Active: return Vec4(transform.GetGameObject().ActiveSelf() ? 1.0f : 0.0f);
+        case Property::Field:
+            std::memcpy(&value.x, channel.field->address(RecordOf(*channel.target)),
+                        FloatCount(channel.field->type()) * sizeof(float));
+    }
+    return value;
+}
+
+void PoseMixer::Write(const Channel& channel) {
+    Component& target = *channel.target;
+    switch (channel.property) {
+        case Property::Position:
+        case Property::Offset: return target.GetTransform().SetLocalPosition(channel.value);
+        case Property::Rotation: return target.GetTransform().SetLocalRotation(ToQuat(channel.value));
+        case Property::Scale: return target.GetTransform().SetLocalScale(channel.value);
+        case Property::Active: return target.GetGameObject().SetActive(channel.value.x > 0.5f);
+        case Property::Field:
+            void* record = RecordOf(target);
+            void* field = channel.field->address(record);
+            const size_t bytes = FloatCount(channel.field->type()) * sizeof(float);
+            if (std::memcmp(field, &channel.value, bytes) == 0) return;
+            std::memcpy(field, &channel.value, bytes);
+            // As after loading, the component derives from its fields whatever it keeps.
+            if (target.GetType().afterDeserialize) target.GetType().afterDeserialize(record);
+    }
+}
+
+}  // namespace Engine

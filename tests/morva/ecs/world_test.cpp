@@ -1,0 +1,147 @@
+#include <functional>
+
+#include "ecs_fixture.h"
+#include "support/log_capture.h"
+
+namespace Morva::Ecs {
+namespace {
+
+using WorldTest = EcsTest;
+
+TEST_F(WorldTest, ReusesTheSlotFreedLastUnderTheNextGeneration) {
+    const Entity first = Create(), second = Create();
+    first.Destroy();
+    second.Destroy();
+    second.Destroy();
+    for (const char* expected : {"Entity 2,1", "Entity 1,1", "Entity 3,0"}) EXPECT_EQ(Create().ToString(), expected);
+}
+
+TEST_F(WorldTest, AStaleHandleNeverTouchesTheSlotsNewOwner) {
+    const Entity stale = Create(A{.value = 1});
+    stale.Destroy();
+    const Entity owner = Create(A{.value = 2});
+
+    EXPECT_FALSE(stale.HasComponent<A>());
+    EXPECT_THAT([&] { stale.GetComponent<A>(); }, ThrowsMessage<std::logic_error>("Entity 1,0 is not alive"));
+    EXPECT_THROW(stale.AddComponent(A{}), std::logic_error);
+    EXPECT_THROW(stale.RemoveComponent<A>(), std::logic_error);
+    stale.Destroy();
+    InPass([&] {
+        stale.AddComponent(A{});
+        stale.RemoveComponent<A>();
+        stale.Destroy();
+    });
+    EXPECT_EQ(owner.GetComponent<A>().value, 2);
+}
+
+TEST_F(WorldTest, HandlesAreValuesThatIgnoreTheirWorld) {
+    EXPECT_EQ(Entity(&world, 3, 1), Entity(nullptr, 3, 1));
+    EXPECT_LT(Entity(&world, 3, 1), Entity(&world, 3, 2));
+    EXPECT_EQ(std::hash<Entity>()(Entity(&world, 3, 1)), 1190u);
+    EXPECT_EQ(Entity::Null.ToString(), "Entity.Null");
+    EXPECT_EQ(Entity().ToString(), "Entity - Undefined");
+    for (const Entity worldless : {Entity::Null, Entity()}) {
+        EXPECT_FALSE(worldless.IsAlive());
+        EXPECT_THROW(worldless.Destroy(), std::logic_error);
+        EXPECT_THROW(worldless.GetComponent<A>(), std::logic_error);
+    }
+}
+
+TEST_F(WorldTest, NamesTheTypeThatIsMissingOrNotListed) {
+    const Entity entity = Create(A{});
+    EXPECT_THAT([&] { entity.GetComponent<B>(); }, ThrowsMessage<std::logic_error>("Entity 1,0 has no B"));
+    EXPECT_THROW(Create().GetComponent<A>(), std::logic_error);
+
+    const std::function<void()> uses[] = {
+        [&] { entity.AddComponent(Unlisted{}); },
+        [&] { entity.RemoveComponent<Unlisted>(); },
+        [&] { entity.GetComponent<Unlisted>(); },
+        [&] { entity.HasComponent<Unlisted>(); },
+        [&] { world.Q().For<Unlisted>([](Unlisted&) {}); },
+        [&] { world.Q().For([](Entity visited) { visited.AddComponent(Unlisted{}); }); },
+    };
+    for (const auto& use : uses) EXPECT_THAT(use, ThrowsMessage<std::logic_error>(HasSubstr("Unlisted is not in")));
+}
+
+TEST_F(WorldTest, LetsGoOfWhatALeavingOrDroppedComponentHolds) {
+    const auto held = std::make_shared<int>();
+    const Entity entity = Create(B{.held = held}, Tag{});
+    EXPECT_EQ(held.use_count(), 2);
+    InPass([&] {
+        entity.AddComponent(B{.held = held});
+        entity.RemoveComponent<B>();
+    });
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(WorldTest, ABatchSettlesTheSetFirstAndThenWritesValues) {
+    constexpr int Remove = 0, Destroy = 9, Absent = 0;  // any other request adds that value
+    const struct {
+        int before;
+        std::vector<int> requests;
+        int after;
+        std::vector<std::string> hooks;
+    } cases[] = {
+        {Absent, {1, 2}, 2, {"assign A1"}}, {7, {1, 2}, 2, {}},
+        {Absent, {1, Remove}, Absent, {}},  {7, {1, Remove}, Absent, {"reset A7"}},
+        {7, {Remove, 1}, 1, {"assign A1"}}, {7, {1, Destroy, Destroy}, Absent, {"reset A7"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        const Entity entity = row.before == Absent ? Create() : Create(A{.value = row.before});
+        hookCalls.clear();
+        InPass([&] {
+            for (const int request : row.requests) {
+                if (request == Destroy) {
+                    entity.Destroy();
+                } else if (request == Remove) {
+                    entity.RemoveComponent<A>();
+                } else {
+                    entity.AddComponent(A{.value = request});
+                }
+            }
+        });
+        EXPECT_EQ(entity.HasComponent<A>() ? entity.GetComponent<A>().value : Absent, row.after);
+        EXPECT_EQ(hookCalls, row.hooks);
+    }
+}
+
+TEST_F(WorldTest, AChangeIsCompletedWhenAHookThrows) {
+    const Entity destroyed = Create(A{}, B{.value = 1}), stripped = Create(A{}, B{.value = 2});
+    const Entity bystander = Create(A{.value = 3}, B{.value = 3});
+    destroyed.GetComponent<A>().value = stripped.GetComponent<A>().value = Poison;
+    world.Q().Include<Tag>().GetQuery();
+
+    EXPECT_THROW(destroyed.Destroy(), std::runtime_error);
+    EXPECT_THROW(stripped.RemoveComponent<A>(), std::runtime_error);
+    EXPECT_THROW(Create(Tag{}, A{.value = Poison}), std::runtime_error);
+
+    EXPECT_FALSE(destroyed.IsAlive());
+    EXPECT_EQ(stripped.GetComponent<B>().value, 2);
+    EXPECT_EQ(bystander.GetComponent<B>().value, 3);
+    EXPECT_THAT(ValuesOfA(), ElementsAre(3, Poison));
+    EXPECT_EQ(world.Q().Include<Tag>().NumberOfEntities(), 1);
+}
+
+TEST_F(WorldTest, ABatchIsCompletedAndEmptiedWhenHooksThrow) {
+    const Testing::LogCapture log;
+    const Entity doomed = Create(A{}), other = Create();
+    doomed.GetComponent<A>().value = Poison;
+    const auto batch = [&] {
+        InPass([&] {
+            other.AddComponent(B{.value = Poison});
+            other.AddComponent(A{.value = 5});
+            doomed.Destroy();
+        });
+    };
+    EXPECT_THAT(batch, ThrowsMessage<std::runtime_error>("reset A-1"));
+    EXPECT_THAT(log.Problems(), ElementsAre("assign B-1"));
+    EXPECT_THAT(ValuesOfA(), ElementsAre(5));
+
+    hookCalls.clear();
+    InPass([&] { other.RemoveComponent<A>(); });
+    EXPECT_THAT(hookCalls, ElementsAre("reset A5"));
+}
+
+}  // namespace
+}  // namespace Morva::Ecs
