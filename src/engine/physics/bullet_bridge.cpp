@@ -23,7 +23,7 @@ std::unique_ptr<btConvexShape> MakeBulletShape(const Shape& shape) {
 
     auto hull = std::make_unique<btConvexHullShape>();
     hull->setMargin(HullMargin);
-    for (const Vec3 vertex : shape.hull->vertices) hull->addPoint(ToBullet(vertex * shape.extents), false);
+    for (const Vec3& vertex : shape.hull->vertices) hull->addPoint(ToBullet(vertex * shape.extents), false);
     hull->recalcLocalAabb();
     return hull;
 }

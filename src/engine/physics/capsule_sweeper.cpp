@@ -1,5 +1,7 @@
 #include "engine/physics/capsule_sweeper.h"
 
+#include "engine/physics/blockers.h"
+
 namespace Engine {
 namespace {
 
@@ -68,7 +70,21 @@ std::optional<CapsuleSweeper::Obstruction> CapsuleSweeper::FindGround(float dist
         if (ground) candidate.hit.distance = ground->hit.distance;
         if (!ground || candidate.isStable) ground = candidate;
     }
+    if (ground && !ground->isStable) StandIfWedged(*ground);
     return ground;
+}
+
+/// Between steep surfaces it cannot slip any further, and unless it may stand there it could never jump out.
+void CapsuleSweeper::StandIfWedged(Obstruction& ground) const {
+    const Capsule capsule = CapsuleAt(motor.position - Axis::Up * ground.hit.distance).Inflated(Skin + SameGround);
+    Blockers blockers;
+    for (const ColliderIndex::Entry* entry : ObstaclesWithin(capsule.GetBounds())) {
+        if (const SurfacePoint at = Nearest(entry->shape, capsule); at.distance <= 0) blockers.Add(at.normal);
+    }
+    const Vec3 aboveSlip = Normalized(Axis::Up + blockers.Clip(-Axis::Up));
+    if (!IsWalkable(aboveSlip) || IsWalkable(ground.hit.normal)) return;  // the controller has refused a walkable one
+    ground.isStable = true;
+    ground.groundNormal = aboveSlip;
 }
 
 std::optional<RaycastHit> CapsuleSweeper::FindOverlap() const {

@@ -44,6 +44,7 @@ private:
     /// Nearest first.
     std::vector<Touch> SweepAll(Vec3 direction, float distance) const;
     Obstruction Judge(const Touch& touch) const;
+    void StandIfWedged(Obstruction& ground) const;
     bool IsWalkable(Vec3 normal) const;
     bool HasGroundBelowEdge(Vec3 edge, Vec3 outward) const;
 

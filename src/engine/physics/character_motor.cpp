@@ -1,5 +1,6 @@
 #include "engine/physics/character_motor.h"
 
+#include "engine/physics/blockers.h"
 #include "engine/physics/capsule_sweeper.h"
 #include "engine/physics/require.h"
 #include "engine/scene/time.h"
@@ -17,41 +18,6 @@ constexpr float MaxLandingRise = 0.01f;  // metres per second away from the grou
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 Vec3 AlongSurface(Vec3 v, Vec3 normal) { return CharacterMotor::DirectionTangentToSurface(v, normal) * glm::length(v); }
-
-/// The surfaces that one move has run into.
-class Blockers {
-public:
-    void Add(Vec3 normal) { normals[count++] = normal; }
-
-    /// What is left of `v` when it may not go into any of them. On the ground it may not leave that either, so a steep
-    /// slope is a wall.
-    Vec3 Clip(Vec3 v, std::optional<Vec3> ground) const {
-        if (Allow(v)) return v;
-        for (const Vec3 normal : All()) {
-            if (glm::dot(v, normal) >= 0) continue;
-            const Vec3 slide = ground ? Project(v, Normalized(glm::cross(normal, *ground))) : ProjectOnPlane(v, normal);
-            if (Allow(slide)) return slide;
-        }
-        for (size_t i = 0; i < count && !ground; ++i) {
-            for (size_t j = 0; j < i; ++j) {
-                const Vec3 alongCrease = Project(v, Normalized(glm::cross(normals[i], normals[j])));
-                if (alongCrease != Vec3() && Allow(alongCrease)) return alongCrease;
-            }
-        }
-        return {};
-    }
-
-private:
-    std::span<const Vec3> All() const { return {normals.data(), count}; }
-
-    bool Allow(Vec3 v) const {
-        const float rounding = 2e-6f * glm::length(v);
-        return std::ranges::all_of(All(), [&](Vec3 normal) { return glm::dot(v, normal) >= -rounding; });
-    }
-
-    std::array<Vec3, MaxSlides> normals;
-    size_t count = 0;
-};
 
 }  // namespace
 
@@ -182,36 +148,38 @@ void CharacterMotor::Steer(float deltaTime) {
     SetBaseVelocity(newVelocity);
 }
 
-void CharacterMotor::Move(const CapsuleSweeper& sweeper, float deltaTime) {
-    std::optional<Vec3> ground;  // the normal of what it walks on
-    Vec3 support = grounding.groundNormal;  // the same, but leaning while it rides up an edge
-    if (onFoot) {
-        ground = support;
-        velocity = AlongSurface(ProjectOnPlane(velocity, support), support);
-    }
+void CharacterMotor::Move(const CapsuleSweeper& sweeper, float timeLeft) {
+    Vec3 ground = grounding.groundNormal;
+    Vec3 support = ground;  // leans away from it while the capsule rides up an edge
+    if (onFoot) velocity = ProjectOnPlane(velocity, ground);
 
+    // Each slide starts from the wanted velocity: sliding on from the last slide would rock to and fro in a corner.
+    Vec3 wanted = velocity;
     Blockers blockers;
-    Vec3 remaining = velocity * deltaTime;
-    for (int slide = 0; slide < MaxSlides && glm::length(remaining) > LeastMove; ++slide) {
-        const Vec3 direction = glm::normalize(remaining);
-        const auto obstruction = sweeper.Sweep(direction, glm::length(remaining));
-        const Vec3 travelled = obstruction ? direction * obstruction->hit.distance : remaining;
-        position += travelled;
-        remaining -= travelled;
+    const auto slideOn = [&](Vec3 surface) {
+        return onFoot ? blockers.Clip(AlongSurface(wanted, surface), surface) : blockers.Clip(wanted);
+    };
+
+    for (int slide = 0; slide < MaxSlides; ++slide) {
+        const Vec3 step = slideOn(support) * timeLeft;
+        const float length = glm::length(step);
+        if (length < LeastMove) return;
+        const auto obstruction = sweeper.Sweep(step / length, length);
+        const float share = obstruction ? obstruction->hit.distance / length : 1;
+        position += step * share;
+        timeLeft *= 1 - share;
         if (!obstruction) return;
 
         const bool lands = !onFoot && ungroundTime <= 0 && glm::dot(velocity, obstruction->groundNormal) < 0;
         if (obstruction->isStable && (onFoot || lands)) {
+            if (lands) wanted = Flat(velocity);
             onFoot = true;
             ground = obstruction->groundNormal;
             support = obstruction->hit.normal;
-            velocity = AlongSurface(lands ? Flat(velocity) : velocity, *ground);
-            remaining = AlongSurface(lands ? Flat(remaining) : remaining, support);
         } else {
             blockers.Add(obstruction->hit.normal);
         }
-        velocity = blockers.Clip(velocity, ground);
-        remaining = blockers.Clip(remaining, ground ? std::optional(support) : std::nullopt);
+        velocity = slideOn(ground);
         if (controller) controller->OnMovementHit(obstruction->hit);
     }
 }

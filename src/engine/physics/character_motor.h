@@ -100,7 +100,7 @@ private:
     void PushOutOfOverlaps(const CapsuleSweeper& sweeper);
     void ProbeGround(const CapsuleSweeper& sweeper);
     void Steer(float deltaTime);
-    void Move(const CapsuleSweeper& sweeper, float deltaTime);
+    void Move(const CapsuleSweeper& sweeper, float timeLeft);
     void KeepToGround(const CapsuleSweeper& sweeper);
 
     float radius = 0.5f;

@@ -30,7 +30,7 @@ Vec3 NearestOnTriangle(const std::array<Vec3, 3>& corners, Vec3 onPlane) {
 }  // namespace
 
 ConvexHull::ConvexHull(std::span<const Vec3> points) {
-    for (const Vec3 point : points) Require(IsFinite(point), "The points of a convex mesh must be finite");
+    for (const Vec3& point : points) Require(IsFinite(point), "The points of a convex mesh must be finite");
     btConvexHullComputer computer;
     if (!points.empty()) computer.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
     for (int i = 0; i < computer.vertices.size(); ++i) vertices.push_back(FromBullet(computer.vertices[i]));
@@ -49,7 +49,7 @@ ConvexHull::ConvexHull(std::span<const Vec3> points) {
     Require(volume > SmallestVolume, "The points of a convex mesh must enclose a volume");
 
     bounds = {vertices[0], {}};
-    for (const Vec3 vertex : vertices) bounds.Encapsulate({vertex, {}});
+    for (const Vec3& vertex : vertices) bounds.Encapsulate({vertex, {}});
 }
 
 SurfacePoint ConvexHull::Nearest(Vec3 point, Vec3 scale) const {

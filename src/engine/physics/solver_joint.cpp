@@ -24,14 +24,14 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
 
     if (hinge) {
         auto constraint = std::make_unique<btHingeConstraint>(own, other, inOwn, inOther);
-        constraint->setLimit(ToLimit(hinge->minAngle, -MaxLimit), ToLimit(hinge->maxAngle, -MaxLimit), 0.9f,
-                             LimitRecovery);
+        constraint->setLimit(ToLimit(hinge->minAngle, -MaxLimit), ToLimit(hinge->maxAngle, -MaxLimit), /*softness*/ 1,
+                             LimitRecovery, /*bounce*/ 0);
         return constraint;
     }
     const auto& cone = dynamic_cast<const SwingTwistJoint&>(joint);
     auto constraint = std::make_unique<btConeTwistConstraint>(other, own, inOther, inOwn);
     const float swing = ToLimit(cone.swingLimit, MinLimit);
-    constraint->setLimit(swing, swing, ToLimit(cone.twistLimit, MinLimit), 1, LimitRecovery);
+    constraint->setLimit(swing, swing, ToLimit(cone.twistLimit, MinLimit), /*softness*/ 1, LimitRecovery);
     return constraint;
 }
 

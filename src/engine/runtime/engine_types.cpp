@@ -1,5 +1,7 @@
 #include "engine/runtime/engine_types.h"
 
+#include "engine/physics/physics_world.h"
+
 #include "engine/animation/animation_world.h"
 #include "engine/audio/audio_types.h"
 
@@ -8,6 +10,7 @@ namespace Engine {
 TypeList EngineTypes() {
     // One list from each module.
     return JoinTypes({
+        PhysicsTypes(),
         AnimationTypes(),
         AudioTypes(),
     });
