@@ -68,12 +68,13 @@ void Limbs(benchmark::State& state) {
     std::vector<Transform*> living;
     std::vector<Rigidbody*> dead;
     for (int i = 0; i < state.range(0); ++i) living.push_back(&AddEnemy(OnGround(random, 0.2f)));
-    for (int i = 0; i < state.range(1); ++i) AddEnemy(OnGround(random, 0.2f)).GetGameObject().Walk(false, [&](GameObject& bone) {
-        bone.SetLayer(NameToLayer("EnemyRagdoll"));
-        dead.push_back(bone.GetComponent<Rigidbody>().Get());
-        dead.back()->SetKinematic(false);
-        return true;
-    });
+    for (int i = 0; i < state.range(1); ++i)
+        AddEnemy(OnGround(random, 0.2f)).GetGameObject().Walk(false, [&](GameObject& bone) {
+            bone.SetLayer(NameToLayer("EnemyRagdoll"));
+            dead.push_back(bone.GetComponent<Rigidbody>().Get());
+            dead.back()->SetKinematic(false);
+            return true;
+        });
     for (auto _ : state) {
         for (Transform* enemy : living) enemy->SetLocalRotation(Euler(0, random.Range(0.0f, 360.0f), 0));
         for (Rigidbody* body : dead) body->AddForce(-Axis::Up);  // keeps it awake

@@ -3,7 +3,9 @@
 namespace Engine {
 namespace {
 
-Vec3 AlongCrease(Vec3 v, Vec3 normal, Vec3 otherNormal) { return Project(v, Normalized(glm::cross(normal, otherNormal))); }
+Vec3 AlongCrease(Vec3 v, Vec3 normal, Vec3 otherNormal) {
+    return Project(v, Normalized(glm::cross(normal, otherNormal)));
+}
 
 }  // namespace
 

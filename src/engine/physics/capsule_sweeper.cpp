@@ -13,7 +13,9 @@ constexpr float SameGround = 0.02f;       // metres; hits this close together ar
 
 }  // namespace
 
-float CapsuleSweeper::StepHeight() const { return std::clamp(motor.maxStepHeight, 0.0f, motor.radius * MaxStepPerRadius); }
+float CapsuleSweeper::StepHeight() const {
+    return std::clamp(motor.maxStepHeight, 0.0f, motor.radius * MaxStepPerRadius);
+}
 
 Capsule CapsuleSweeper::CapsuleAt(Vec3 position, Quat rotation) const {
     const Vec3 up = rotation * Axis::Up;
@@ -22,9 +24,13 @@ Capsule CapsuleSweeper::CapsuleAt(Vec3 position, Quat rotation) const {
     return {center - halfAxis, center + halfAxis, motor.radius};
 }
 
-bool CapsuleSweeper::IsOwn(const Collider& collider) const { return collider.GetTransform().IsChildOf(motor.GetTransform()); }
+bool CapsuleSweeper::IsOwn(const Collider& collider) const {
+    return collider.GetTransform().IsChildOf(motor.GetTransform());
+}
 
-bool CapsuleSweeper::IsWalkable(Vec3 normal) const { return normal.y >= std::cos(motor.maxSlopeAngle * Deg2Rad) - 1e-4f; }
+bool CapsuleSweeper::IsWalkable(Vec3 normal) const {
+    return normal.y >= std::cos(motor.maxSlopeAngle * Deg2Rad) - 1e-4f;
+}
 
 std::vector<const ColliderIndex::Entry*> CapsuleSweeper::ObstaclesWithin(const Bounds& bounds) const {
     auto found = ColliderIndex::Current().Within(bounds, {motor.collidableLayers});
@@ -34,7 +40,8 @@ std::vector<const ColliderIndex::Entry*> CapsuleSweeper::ObstaclesWithin(const B
     return found;
 }
 
-std::vector<const ColliderIndex::Entry*> CapsuleSweeper::Overlapping(Vec3 position, Quat rotation, LayerMask layers) const {
+std::vector<const ColliderIndex::Entry*> CapsuleSweeper::Overlapping(Vec3 position, Quat rotation,
+                                                                     LayerMask layers) const {
     auto found = ColliderIndex::Current().Overlapping(CapsuleAt(position, rotation), {layers});
     std::erase_if(found, [this](const ColliderIndex::Entry* entry) { return IsOwn(*entry->collider); });
     return found;

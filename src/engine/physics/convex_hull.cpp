@@ -70,7 +70,8 @@ SurfacePoint ConvexHull::Nearest(Vec3 point, Vec3 scale) const {
     }
     // Over a face, and very near an edge, the plane's normal is the more exact one.
     constexpr float SameDistance = 1e-5f;
-    return highestPlane.distance <= 0 || outside.distance < highestPlane.distance + SameDistance ? highestPlane : outside;
+    return highestPlane.distance <= 0 || outside.distance < highestPlane.distance + SameDistance ? highestPlane
+                                                                                                 : outside;
 }
 
 }  // namespace Engine

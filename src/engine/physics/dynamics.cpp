@@ -20,11 +20,11 @@ Collider& ColliderAt(const SolverBody& body, int childIndex) {
 }  // namespace
 
 bool Dynamics::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
-    const auto isDynamic = [](const btBroadphaseProxy* proxy) {
-        return !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
-    };
-    return (first->m_collisionFilterGroup & second->m_collisionFilterMask) != 0 &&
-           (isDynamic(first) || isDynamic(second));
+    if ((first->m_collisionFilterGroup & second->m_collisionFilterMask) == 0) return false;
+    const SolverBody& a = SolverBody::Of(*static_cast<const btCollisionObject*>(first->m_clientObject));
+    const SolverBody& b = SolverBody::Of(*static_cast<const btCollisionObject*>(second->m_clientObject));
+    if (a.Bullet().isStaticOrKinematicObject() && b.Bullet().isStaticOrKinematicObject()) return false;
+    return !a.Ignores(b) && !b.Ignores(a);
 }
 
 Dynamics::Dynamics()
@@ -67,7 +67,8 @@ void Dynamics::UpdateBodies(const Sources& sources) {
 
 void Dynamics::RemoveBody(int id) {
     const DynamicBody* body = &bodies.at(id);
-    std::erase_if(joints, [body](const auto& entry) { return &entry.second.own == body || entry.second.connected == body; });
+    std::erase_if(joints,
+                  [body](const auto& entry) { return &entry.second.own == body || entry.second.connected == body; });
     // What lay on it must fall.
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& touch = *dispatcher.getManifoldByIndexInternal(i);
@@ -155,10 +156,10 @@ void Dynamics::ReportCollisions(ContactTracker& contacts) {
         const SolverBody& second = SolverBody::Of(*touch.getBody1());
         for (int j = 0; j < touch.getNumContacts(); ++j) {
             const btManifoldPoint& point = touch.getContactPoint(j);
-            contacts.AddCollision(ColliderAt(first, point.m_index0),
-                                  {ColliderAt(second, point.m_index1), FromBullet(point.getPositionWorldOnB()),
-                                   FromBullet(point.m_normalWorldOnB),
-                                   second.VelocityBeforeStep() - first.VelocityBeforeStep()});
+            contacts.AddCollision(
+                ColliderAt(first, point.m_index0),
+                {ColliderAt(second, point.m_index1), FromBullet(point.getPositionWorldOnB()),
+                 FromBullet(point.m_normalWorldOnB), second.VelocityBeforeStep() - first.VelocityBeforeStep()});
         }
     }
 }

@@ -79,8 +79,8 @@ std::optional<SurfacePoint> RayAgainstBox(const Shape& box, const Ray& ray, floa
 }  // namespace
 
 Bounds Shape::GetBounds() const {
-    const Bounds local = hull ? Bounds{hull->bounds.center * extents, hull->bounds.extents * glm::abs(extents)}
-                              : Bounds{{}, extents};
+    const Bounds local =
+        hull ? Bounds{hull->bounds.center * extents, hull->bounds.extents * glm::abs(extents)} : Bounds{{}, extents};
     Bounds world = local.Transformed(Trs(position, rotation, Vec3(1)));
     world.extents += radius;
     return world;

@@ -22,7 +22,9 @@ struct Shape {
 };
 
 /// Whether a scale leaves nothing of a shape.
-inline bool IsCollapsed(Vec3 scale) { return std::min({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) < 1e-6f; }
+inline bool IsCollapsed(Vec3 scale) {
+    return std::min({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) < 1e-6f;
+}
 
 /// What is swept through the world: every point within `radius` of a segment.
 struct Capsule {

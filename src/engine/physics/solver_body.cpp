@@ -59,7 +59,8 @@ Vec3 CenterOfMass(std::span<const SolverBody::Part> parts) {
 
 }  // namespace
 
-SolverBody::SolverBody(btDiscreteDynamicsWorld& world, std::vector<Part> parts) : world(world), parts(std::move(parts)) {
+SolverBody::SolverBody(btDiscreteDynamicsWorld& world, std::vector<Part> parts)
+    : world(world), parts(std::move(parts)) {
     for (const Part& part : this->parts) {
         forms.push_back(MakeBulletShape(part.shape));
         reach.bits |= PhysicsSettings::Current().CollidingWith(part.layer).bits;
@@ -75,6 +76,21 @@ void SolverBody::Enter(btCollisionShape& shape, float mass, const btTransform& p
     uint32_t layers = 0;
     for (const Part& part : parts) layers |= 1u << part.layer;
     world.addRigidBody(body.get(), static_cast<int>(layers), static_cast<int>(reach.bits));
+}
+
+void SolverBody::SetIgnored(const Ref<Rigidbody>& kinematic, bool ignore) {
+    if (ignore) {
+        ignored.push_back(kinematic);
+    } else {
+        ignored.erase(std::ranges::find(ignored, kinematic));
+    }
+    world.refreshBroadphaseProxy(body.get());
+}
+
+bool SolverBody::Ignores(const SolverBody& other) const {
+    if (ignored.empty() || other.parts.empty() || !other.parts[0].collider) return false;
+    const Ref<Rigidbody> carrier = other.parts[0].collider->AttachedRigidbody();
+    return carrier && std::ranges::find(ignored, carrier) != ignored.end();
 }
 
 Obstacle::Obstacle(btDiscreteDynamicsWorld& world, Collider& collider, const Shape& shape)

@@ -33,6 +33,10 @@ public:
     LayerMask Reach() const { return reach; }
     Vec3 VelocityBeforeStep() const { return velocityBeforeStep; }
 
+    /// For a joint to a kinematic body, whose colliders Bullet knows only as separate obstacles.
+    void SetIgnored(const Ref<Rigidbody>& kinematic, bool ignore);
+    bool Ignores(const SolverBody& other) const;
+
 protected:
     SolverBody(btDiscreteDynamicsWorld& world, std::vector<Part> parts);
     ~SolverBody() { world.removeRigidBody(body.get()); }
@@ -46,6 +50,7 @@ protected:
     std::unique_ptr<btRigidBody> body;
     LayerMask reach;
     Vec3 velocityBeforeStep;
+    std::vector<Ref<Rigidbody>> ignored;
 };
 
 /// A static collider, or one of a kinematic body.

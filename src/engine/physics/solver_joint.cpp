@@ -19,7 +19,8 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
     const Quat toAxis = FromToRotation(hinge ? Axis::Forward : Axis::Right, joint.axis);
     const Quat atRest = (joint.connectedBody ? joint.connectedBody->Rotation() : Quat()) * joint.BindRotation();
     const Vec3 pivot = joint.GetTransform().TransformPoint(joint.anchor);
-    const btTransform inOwn = own.getWorldTransform().inverse() * ToBullet(pivot, joint.GetTransform().Rotation() * toAxis);
+    const btTransform inOwn =
+        own.getWorldTransform().inverse() * ToBullet(pivot, joint.GetTransform().Rotation() * toAxis);
     const btTransform inOther = other.getWorldTransform().inverse() * ToBullet(pivot, atRest * toAxis);
 
     if (hinge) {
@@ -45,6 +46,7 @@ SolverJoint::SolverJoint(btDiscreteDynamicsWorld& world, Joint& joint, DynamicBo
     } else {
         mount = std::make_unique<btRigidBody>(0, nullptr, nullptr);
         mount->setWorldTransform(PoseOfMount());
+        own.SetIgnored(connectedSource, true);
     }
     constraint = MakeConstraint(joint, own.Bullet(), connected ? connected->Bullet() : *mount);
     world.addConstraint(constraint.get(), true);
@@ -53,7 +55,11 @@ SolverJoint::SolverJoint(btDiscreteDynamicsWorld& world, Joint& joint, DynamicBo
 SolverJoint::~SolverJoint() {
     world.removeConstraint(constraint.get());
     own.Bullet().activate();
-    if (connected) connected->Bullet().activate();
+    if (connected) {
+        connected->Bullet().activate();
+    } else {
+        own.SetIgnored(connectedSource, false);
+    }
 }
 
 btTransform SolverJoint::PoseOfMount() const {

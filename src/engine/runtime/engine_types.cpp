@@ -1,9 +1,8 @@
 #include "engine/runtime/engine_types.h"
 
-#include "engine/physics/physics_world.h"
-
 #include "engine/animation/animation_world.h"
 #include "engine/audio/audio_types.h"
+#include "engine/physics/physics_world.h"
 
 namespace Engine {
 

@@ -47,10 +47,9 @@ std::string Limb(std::string name, Vec3 at) {
 }
 
 std::string Ragdoll() {
-    const std::string chest =
-        Bone("Chest", {0, 0.1f, 0}, -0.45f, Ball,
-             Bone("Head", {0, 0.5f, 0}, -0.25f, Ball) + "," + Limb("ArmL", {-0.25f, 0.4f, 0}) + "," +
-                 Limb("ArmR", {0.25f, 0.4f, 0}));
+    const std::string chest = Bone("Chest", {0, 0.1f, 0}, -0.45f, Ball,
+                                   Bone("Head", {0, 0.5f, 0}, -0.25f, Ball) + "," + Limb("ArmL", {-0.25f, 0.4f, 0}) +
+                                       "," + Limb("ArmR", {0.25f, 0.4f, 0}));
     return Bone("Hips", {0, 0.95f, 0}, -0.2f, "",
                 chest + "," + Limb("LegL", {-0.1f, -0.05f, 0}) + "," + Limb("LegR", {0.1f, -0.05f, 0}));
 }
@@ -106,6 +105,7 @@ TEST(Bodies, ReportTriggersAndCollisionsToBothSides) {
     Collider& floor = Floor();
     Collider& zone = Box({0, 0, 0}, Vec3(2));
     zone.SetTrigger(true);
+    // The matrix lets the crate fall through this.
     Box({0, 0.1f, 0}, {9, 0.1f, 9}).GetGameObject().SetLayer(NameToLayer("PlayerObstacle"));
     Rigidbody& crate = Crate({0, 2, 0});
     Witness& onZone = zone.GetGameObject().AddComponent<Witness>();
@@ -180,12 +180,14 @@ TEST(Ragdoll, IsThrownAndComesToRestInOnePieceTheSameWayTwice) {
         const std::vector<Rigidbody*> bodies = KillEnemy(app);
         ASSERT_EQ(bodies.size(), 11u);
         float fastest = 0, widestGap = 0;
-        ASSERT_TRUE(app.StepUntil([&] {
-            for (const Rigidbody* body : bodies) fastest = std::max(fastest, glm::length(body->Velocity()));
-            const Vec3 knee = Find("LowerLegL").GetTransform().LocalPosition();
-            widestGap = std::max(widestGap, glm::distance(knee, Vec3(0, -0.42f, 0)));
-            return std::ranges::all_of(bodies, &Rigidbody::IsSleeping);
-        }, 300));
+        ASSERT_TRUE(app.StepUntil(
+            [&] {
+                for (const Rigidbody* body : bodies) fastest = std::max(fastest, glm::length(body->Velocity()));
+                const Vec3 knee = Find("LowerLegL").GetTransform().LocalPosition();
+                widestGap = std::max(widestGap, glm::distance(knee, Vec3(0, -0.42f, 0)));
+                return std::ranges::all_of(bodies, &Rigidbody::IsSleeping);
+            },
+            300));
         EXPECT_LT(fastest, 10);
         EXPECT_LT(widestGap, 0.06f);
         EXPECT_GT(bodies[0]->Position().z, 0.7f);

@@ -116,7 +116,8 @@ TEST_F(Motor, CannotClimbASteepSlopeAndSlipsOffIt) {
 
     motor->SetPosition({0, 4.5f, 4});
     wish = {};
-    EXPECT_TRUE(app.StepUntil([&] { return motor->Grounding().foundAnyGround && !motor->Grounding().isStableOnGround; }));
+    EXPECT_TRUE(
+        app.StepUntil([&] { return motor->Grounding().foundAnyGround && !motor->Grounding().isStableOnGround; }));
     Walk({}, 90);
     EXPECT_NEAR(Position().y, 0, 0.02f);
 }

@@ -80,7 +80,9 @@ TEST(Queries, SeeCollidersAsTheyAreNow) {
         [&](bool hide) { parent.GetGameObject().SetActive(!hide); },
         [&](bool hide) { box.SetEnabled(!hide); },
         [&](bool hide) { box.GetGameObject().SetLayer(hide ? NameToLayer("Enemy") : 0); },
-        [&](bool hide) { box.SetCenter({hide ? 5 : 0, 0, 0}); },
+        [&](bool hide) {
+            box.SetCenter({hide ? 5 : 0, 0, 0});
+        },
     };
     for (const auto& setHidden : waysToHide) {
         setHidden(true);
