@@ -6,7 +6,6 @@
 #include "engine/render/passes/sky_pass.h"
 #include "engine/render/passes/surface_pass.h"
 #include "engine/render/render_pipeline.h"
-#include "engine/scene/content.h"
 
 namespace Engine {
 namespace {

@@ -135,6 +135,14 @@ int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<
     return Enqueue(view, moving, true) + Enqueue(view, scenery, false);
 }
 
+void SurfacePass::WarmUp(const MeshItem& item) {
+    for (const Gl::Program* program : {&sunOnly, &withLamps}) {
+        program->Use();
+        opaque.Add(item);
+        opaque.Flush();
+    }
+}
+
 void SurfacePass::ChooseLamps(const View& view, std::span<PointLight* const> lights) {
     lamps.clear();
     for (const PointLight* light : lights) {

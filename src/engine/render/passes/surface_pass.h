@@ -16,6 +16,8 @@ public:
     int DrawOpaque() { return Draw(opaque); }
     /// Its output is premultiplied by alpha.
     int DrawBlended() { return Draw(blended); }
+    /// Draws the item once with each program.
+    void WarmUp(const MeshItem& item);
 
 private:
     struct Lamp {
