@@ -31,7 +31,7 @@ private:
 
     int nextOrder = 0;
     GpuMesh cube;
-    std::map<int, std::vector<GpuMesh>> piecesByModel;  // by instance id; a model never changes or goes
+    std::map<int, std::deque<GpuMesh>> piecesByModel;  // by instance id; a model never changes or goes
     std::deque<GpuMesh> sceneryMeshes;
     int sceneryVersion = 0;
     std::vector<MeshItem> scenery, moving;
