@@ -88,13 +88,13 @@ TEST_F(GraphicsTest, BlendedThingsCoverOrAddToWhatIsBehindThem) {
             {"position": [3, 2, 0], "components": {"ParticleSystem": [
                 {"burst": 1, "size": 1, "speed": 0, "look": "Disc", "colors": ["#00ff00"]},
                 {"burst": 1, "size": 2, "speed": 0, "look": "Disc", "colors": ["#0000ff"], "offset": [0, 0, 0.2]}]}},
-            {"name": "Bullet", "position": [-2, 4, 0], "components": {"TrailRenderer": {"widths": [0.5], "colors": ["#00ff00"]}}})");
-    Find("Bullet").GetTransform().SetPosition({2, 4, 0});
+            {"name": "Bullet", "position": [-2, 1, -2], "components": {"TrailRenderer": {"widths": [0.5], "colors": ["#00ff00"]}}})");
+    Find("Bullet").GetTransform().SetPosition({2, 1, -2});
     app.Step();
     EXPECT_EQ(LightAt({-3, 2, 0}), "rgb");
     EXPECT_EQ(LightAt({0, 2, 0}), "rg-");
     EXPECT_EQ(LightAt({3, 2, 0}), "-g-") << "the nearer particle is on top";
-    EXPECT_EQ(LightAt({0, 4, 0}), "rgb");
+    EXPECT_EQ(LightAt({0, 1, -2}), "rgb");
 }
 
 TEST_F(GraphicsTest, GizmosShowInTheEditorOnly) {
