@@ -20,6 +20,9 @@
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_scene.h"
 
 namespace Engine {
 namespace {
@@ -75,6 +78,7 @@ struct Application::Services {
     void StartDrawing() {
         if (!window && !offscreen) offscreen.emplace();
         graphics.emplace();
+        uiRenderer.emplace();
     }
 
     PlatformServices platform;
@@ -90,6 +94,9 @@ struct Application::Services {
     std::optional<OffscreenContext> offscreen;
     RenderScene renderScene;
     std::optional<Graphics> graphics;
+    UiScene uiScene;
+    EventSystem eventSystem;
+    std::optional<UiRenderer> uiRenderer;
     AudioSystem audio;
     AnimationWorld animation;
 
@@ -116,12 +123,13 @@ void Application::RunFrame() {
     engine.mainThread.RunPosted();
     engine.scheduler.Run(Callback::Start);
     while (engine.clock.BeginFixedStep()) StepPhysics();
-    engine.scheduler.Run(Callback::Update);
+    engine.scheduler.RunUpdates([&engine] { engine.eventSystem.Update(); });
     engine.scheduler.StepRoutines();
     engine.animation.Update();
     engine.scheduler.Run(Callback::LateUpdate);
     engine.renderScene.AdvanceEffects(Time::DeltaTime());
     engine.scenes.EndFrame();
+    engine.uiScene.FitCanvases();
     engine.audio.Update();
     Present();
 }
@@ -132,6 +140,7 @@ void Application::ReadInput() {
         SetFocus(services->window->HasFocus());
     }
     services->input.BeginFrame();
+    services->uiScene.FitCanvases();
 }
 
 void Application::StepPhysics() { services->scheduler.Run(Callback::FixedUpdate); }
@@ -147,7 +156,10 @@ void Application::Present() {
 }
 
 /// Back to front. Nothing here may change the game: a headless run does not come by.
-void Application::DrawFrame() { services->graphics->DrawScene(); }
+void Application::DrawFrame() {
+    services->graphics->DrawScene();
+    services->uiRenderer->Draw();
+}
 
 Picture Application::TakeScreenshot() {
     if (!services->graphics) services->StartDrawing();

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_world.h"
 #include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_scene.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ TypeList EngineTypes() {
         AnimationTypes(),
         RenderTypes(),
         AudioTypes(),
+        UiTypes(),
     });
 }
 

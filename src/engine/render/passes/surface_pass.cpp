@@ -122,8 +122,7 @@ void SetLight(const Gl::Program& program, const View& view, const ShadowPass& sh
 
 }  // namespace
 
-SurfacePass::SurfacePass()
-    : plain(Compile("")), full(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n")) {}
+SurfacePass::SurfacePass() : plain(Compile("")), full(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n")) {}
 
 int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<PointLight* const> lights,
                          std::span<const MeshItem> scenery, std::span<const MeshItem> moving) {
