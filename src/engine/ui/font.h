@@ -19,7 +19,7 @@ class Font : public Asset {
 public:
     static constexpr std::string_view FileExtension = ".otf";
     /// How much wider a bold glyph is.
-    static constexpr float BoldGain = 0.035f;
+    static constexpr float BoldGain = 0.045f;
 
     struct GlyphStyle {
         int pixelsPerEm = 0;
