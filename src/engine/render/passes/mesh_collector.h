@@ -18,8 +18,6 @@ public:
 
     /// The static renderers, merged by region and material.
     std::span<const MeshItem> Scenery() const { return scenery; }
-    /// Changes whenever the scenery does.
-    int SceneryVersion() const { return sceneryVersion; }
     std::span<const MeshItem> Moving() const { return moving; }
     /// One metre a side, and tinted all over.
     const GpuMesh& Cube() const { return cube; }
