@@ -4,6 +4,7 @@
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_scene.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ TypeList EngineTypes() {
         AnimationTypes(),
         RenderTypes(),
         AudioTypes(),
+        UiTypes(),
     });
 }
 
