@@ -2,12 +2,14 @@
 
 #include "engine/animation/animation_world.h"
 #include "engine/audio/audio_types.h"
+#include "engine/physics/physics_world.h"
 
 namespace Engine {
 
 TypeList EngineTypes() {
     // One list from each module.
     return JoinTypes({
+        PhysicsTypes(),
         AnimationTypes(),
         AudioTypes(),
     });
