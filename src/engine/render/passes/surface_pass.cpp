@@ -1,0 +1,210 @@
+#include "engine/render/passes/surface_pass.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t MaxLamps = 16;    // in view at once
+constexpr float NormalOffset = 2;  // shadow texels; less and surfaces shadow themselves in stripes
+
+// Without a GPU every operation on a pixel counts, so all light that is even over a face is worked out for its
+// corners. With LAMPS defined, the shaders also take lamps and blending.
+constexpr const char* VertexShader = R"(
+uniform mat4 viewProjection, shadowProjection;
+uniform vec3 toSun, sunLight, skyLight, groundLight, emission;
+uniform vec4 materialColor;
+uniform vec2 fogRamp;
+uniform float unlit, normalOffset;
+
+out vec3 shaded;        // as shown where the sun does not reach
+flat out vec3 sunGain;  // what the sun adds, as a share of that
+out vec4 shadowAndFog;
+#ifdef LAMPS
+out vec4 worldAndAlpha;
+flat out vec3 facing;
+flat out vec3 lampGain;
+#endif
+
+void main() {
+    vec3 place = ToWorld(vec4(position, 1.0));
+    vec3 squaredScale = (rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]).xyz;
+    vec3 n = normalize(ToWorld(vec4(normal / max(squaredScale, 1e-10), 0.0)));
+    gl_Position = viewProjection * vec4(place, 1.0);
+
+    vec4 paint = color * materialColor * mix(vec4(1.0), tint, glowAndTinted.y);
+    vec3 albedo = paint.rgb * paint.rgb + 1e-5;
+    float glow = max(glowAndTinted.x, unlit);
+    vec3 reflecting = albedo * max(1.0 - glow, 0.0);
+    // The sky is brighter on the sun's side, which tells walls in shadow apart.
+    float sunward = dot(n, toSun);
+    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.2 * (sunward - n.y * toSun.y)) + 1e-4;
+    vec3 inShade = reflecting * ambient + albedo * glow + emission;
+    vec3 gain = reflecting / inShade;
+    shaded = sqrt(inShade);
+    sunGain = sqrt(1.0 + gain * sunLight * max(sunward, 0.0)) - 1.0;
+
+    vec3 inShadowMap = (shadowProjection * vec4(place + n * normalOffset, 1.0)).xyz * 0.5 + 0.5;
+    // What glows shines through the fog.
+    float fog = (gl_Position.w * fogRamp.x + fogRamp.y) * (1.0 - 0.6 * min(glowAndTinted.x, 1.0));
+    shadowAndFog = vec4(inShadowMap, fog);
+#ifdef LAMPS
+    worldAndAlpha = vec4(place, paint.a);
+    facing = n;
+    lampGain = gain;
+#endif
+}
+)";
+
+constexpr const char* FragmentShader = R"(
+uniform highp sampler2DShadow shadowMap;
+uniform vec3 fogColor;
+
+in vec3 shaded;
+flat in vec3 sunGain;
+in vec4 shadowAndFog;
+out vec4 pixel;
+
+#ifdef LAMPS
+uniform float covering, blended;
+uniform int lampCount;
+uniform vec4 lampPlaces[LAMPS];  // w is one over the squared range
+uniform vec4 lampLights[LAMPS];
+in vec4 worldAndAlpha;
+flat in vec3 facing;
+flat in vec3 lampGain;
+
+vec3 LampLight() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < lampCount; ++i) {
+        vec3 toLamp = lampPlaces[i].xyz - worldAndAlpha.xyz;
+        float squared = dot(toLamp, toLamp) + 0.01;
+        float falloff = max(1.0 - squared * lampPlaces[i].w, 0.0);
+        float slant = max(dot(facing, toLamp) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
+        sum += lampLights[i].rgb * (falloff * falloff * slant);
+    }
+    return sum;
+}
+#endif
+
+float Sunshine() {
+    vec2 fromCenter = abs(shadowAndFog.xy - 0.5);
+    float outside = min(max(fromCenter.x, fromCenter.y) * 16.0 - 7.0, 1.0);
+    return max(textureLod(shadowMap, shadowAndFog.xyz, 0.0), outside);
+}
+
+void main() {
+    vec3 light = 1.0 + sunGain * Sunshine();
+    float fog = clamp(shadowAndFog.w, 0.0, 1.0);
+#ifdef LAMPS
+    vec3 shown = min(shaded * sqrt(light * light + lampGain * LampLight()), 1.0);
+    pixel = vec4(mix(shown, fogColor * covering, fog), covering) * mix(1.0, worldAndAlpha.a, blended);
+#else
+    pixel = vec4(mix(shaded * light, fogColor, fog), 1.0);
+#endif
+}
+)";
+
+Gl::Program Compile(std::string_view prelude) {
+    return {std::string(MeshAttributesGlsl) + VertexShader, FragmentShader, prelude};
+}
+
+void SetLight(const Gl::Program& program, const View& view, const ShadowPass& shadows) {
+    const Atmosphere& air = view.atmosphere;
+    program.Use();
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("toSun", air.ToSun());
+    program.Set("sunLight", Linear(air.sunColor) * air.sunIntensity);
+    program.Set("skyLight", Linear(air.skyLight));
+    program.Set("groundLight", Linear(air.groundLight));
+    program.Set("fogColor", Vec3(air.horizonColor.ToVec4()));
+    program.Set("shadowProjection", shadows.Projection());
+    program.Set("normalOffset", NormalOffset * shadows.MetresPerTexel());
+}
+
+}  // namespace
+
+SurfacePass::SurfacePass() : plain(Compile("")), full(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n")) {}
+
+int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<PointLight* const> lights,
+                         std::span<const MeshItem> scenery, std::span<const MeshItem> moving) {
+    SetLight(plain, view, shadows);
+    SetLight(full, view, shadows);
+    glBindTexture(GL_TEXTURE_2D, shadows.Map());
+    fogRamp = view.FogRamp();
+    ChooseLamps(view, lights);
+    return Enqueue(view, moving, true) + Enqueue(view, scenery, false);
+}
+
+void SurfacePass::WarmUp(const MeshItem& item) {
+    for (const Gl::Program* program : {&plain, &full}) {
+        program->Use();
+        opaque.Add(item);
+        opaque.Flush();
+    }
+}
+
+void SurfacePass::ChooseLamps(const View& view, std::span<PointLight* const> lights) {
+    lamps.clear();
+    for (const PointLight* light : lights) {
+        const Vec3 position = light->GetTransform().Position();
+        const auto outside = [&](const Plane& plane) { return plane.SignedDistance(position) < -light->range; };
+        if (light->range <= 0 || std::ranges::any_of(view.planes, outside)) continue;
+        lamps.push_back({position, light->range, Linear(light->color) * light->intensity});
+    }
+    std::ranges::stable_sort(lamps, {}, [&](const Lamp& lamp) { return SqrLength(lamp.position - view.eye); });
+    lamps.resize(std::min(lamps.size(), MaxLamps));
+}
+
+int SurfacePass::Enqueue(const View& view, std::span<const MeshItem> items, bool instanced) {
+    int triangles = 0;
+    for (MeshItem item : items) {
+        if (!TestPlanesAABB(view.planes, item.bounds)) continue;
+        triangles += item.mesh->indexCount / 3;
+        const float distance = glm::distance(item.bounds.center, view.eye);
+        if (!item.material || item.material->IsOpaque()) {
+            // Near things first and the ground last, so that hidden pixels are not shaded.
+            item.rank = instanced ? 0 : distance + glm::length(item.bounds.extents);
+            opaque.Add(item);
+        } else {
+            // Far things first; light adds up in any order.
+            item.rank = item.material->mode == MaterialMode::Additive ? 0 : -distance;
+            blended.Add(item);
+        }
+    }
+    return triangles;
+}
+
+int SurfacePass::Draw(MeshQueue& queue) {
+    return queue.Flush([this](const Material* material, const Bounds& bounds) {
+        const MaterialMode mode = material ? material->mode : MaterialMode::Lit;
+        const bool lit = mode == MaterialMode::Lit || mode == MaterialMode::Transparent;
+        const bool isOpaque = !material || material->IsOpaque();
+        const Gl::Program& program = UseProgramFor(bounds, lit, isOpaque);
+        program.Set("materialColor", material ? material->color.ToVec4() : Vec4(1));
+        program.Set("emission", material ? Linear(material->emission) : Vec3(0));
+        program.Set("fogRamp", !material || material->fog ? fogRamp : Vec2(0));
+        program.Set("unlit", lit ? 0.0f : 1.0f);
+        program.Set("covering", mode == MaterialMode::Additive ? 0.0f : 1.0f);
+        program.Set("blended", isOpaque ? 0.0f : 1.0f);
+    });
+}
+
+const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque) {
+    lampPlaces.clear();
+    lampLights.clear();
+    for (const auto& [position, range, light] : lamps) {
+        if (!lit || glm::distance(glm::clamp(position, bounds.Min(), bounds.Max()), position) >= range) continue;
+        lampPlaces.emplace_back(position, 1 / (range * range));
+        lampLights.emplace_back(light, 0);
+    }
+    if (isOpaque && lampPlaces.empty()) {
+        plain.Use();
+        return plain;
+    }
+    full.Use();
+    full.Set("lampCount", static_cast<int>(lampPlaces.size()));
+    full.Set("lampPlaces", lampPlaces);
+    full.Set("lampLights", lampLights);
+    return full;
+}
+
+}  // namespace Engine
