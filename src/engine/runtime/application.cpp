@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/window.h"
@@ -93,6 +94,7 @@ struct Application::Services {
     RenderScene renderScene;
     std::optional<Graphics> graphics;
     AudioSystem audio;
+    NavigationWorld navigation;
     AnimationWorld animation;
 
     // Last, so that the objects are gone before the services that their components use.
@@ -120,6 +122,7 @@ void Application::RunFrame() {
     while (engine.clock.BeginFixedStep()) StepPhysics();
     engine.scheduler.Run(Callback::Update);
     engine.scheduler.StepRoutines();
+    engine.navigation.Update();
     engine.animation.Update();
     engine.scheduler.Run(Callback::LateUpdate);
     engine.renderScene.AdvanceEffects(Time::DeltaTime());

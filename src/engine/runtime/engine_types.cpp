@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_world.h"
 #include "engine/audio/audio_types.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_types.h"
 
@@ -11,6 +12,7 @@ TypeList EngineTypes() {
     // One list from each module.
     return JoinTypes({
         PhysicsTypes(),
+        NavigationTypes(),
         AnimationTypes(),
         RenderTypes(),
         AudioTypes(),
