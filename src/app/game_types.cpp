@@ -31,6 +31,7 @@
 #include "game/gun/gun.h"
 #include "game/gun/gun_data_singleton.h"
 #include "game/gun/target_obstacle_system.h"
+#include "game/integration/game_integration.h"
 #include "game/level/custom_scene_manager.h"
 #include "game/level/game_ui_system.h"
 #include "game/level/level_controller.h"
@@ -84,6 +85,8 @@ Engine::TypeList GameTypes() {
         Types<Ammo::AmmoSerialized, Ammo::AmmoUISerialized, BulletSerialized, BulletHitListenerSerialized,
               BulletHitTable, GunHolderSerialized, GunSerialized, RifleSerialized, PistolSerialized, GunDataSingleton,
               TargetObstacleSerialized>(),
+        // game/integration
+        Types<GameIntegration, AdTimer>(),
         // game/level
         Types<CustomSceneManager, EnemyKillCountUISerialized, LevelController, LevelCompletePopupSerialized,
               LevelFailedPopupSerialized, LevelStateSingleton, PrefabReferences, ExecuteInPauseSerialized,

@@ -5,6 +5,9 @@
 #include "morva/input/finger_input.h"
 #include "morva/save/save_utils.h"
 #include "morva/ui/popup_stack.h"
+#include "vexel/instance_manager.h"
+#include "vexel/providers/offline_providers.h"
+#include "vexel/user_data.h"
 
 namespace Cordon {
 
@@ -21,12 +24,15 @@ Engine::StartupHooks StartupHooks() {
         Input::FingerInput::Reset,
         Save::SaveUtils::Reset,
         UI::PopupStack::Init,
+        VexelSDK::InstanceManager::Reset,
+        VexelSDK::UserData::Reset,
         Game::Enemy::PukeRangeAttackComp::Init,
         Game::CustomSceneManager::Init,
     };
     hooks.beforeFirstScene = {
         Input::FingerManagerMono::InitRuntime,
         Save::SaveUtils::Instantiate,
+        [] { VexelSDK::Providers::Install(VexelSDK::OfflineProviders()); },
     };
     return hooks;
 }

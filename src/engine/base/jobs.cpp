@@ -17,25 +17,31 @@ void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t
     tbb::parallel_for(size_t{0}, batches, runBatch);
 }
 
-void MainThread::Post(std::function<void()> continuation) {
-    MainThread& self = Current();
-    const std::scoped_lock lock(self.mutex);
-    self.posted.push_back(std::move(continuation));
+void ActionQueue::Post(std::function<void()> action) {
+    const std::scoped_lock lock(mutex);
+    posted.push_back(std::move(action));
 }
 
-void MainThread::RunPosted() {
+void ActionQueue::RunPosted(const std::function<void(const std::exception&)>& onError) {
     std::vector<std::function<void()>> due;
     {
         const std::scoped_lock lock(mutex);
         due.swap(posted);
     }
-    for (const auto& continuation : due) {
+    for (const auto& action : due) {
         try {
-            continuation();
+            action();
         } catch (const std::exception& error) {
-            Log::Exception(error, "in a main-thread continuation");
+            onError(error);
         }
     }
+}
+
+void MainThread::Post(std::function<void()> continuation) { Current().continuations.Post(std::move(continuation)); }
+
+void MainThread::RunPosted() {
+    continuations.RunPosted(
+        [](const std::exception& error) { Log::Exception(error, "in a main-thread continuation"); });
 }
 
 }  // namespace Engine

@@ -15,6 +15,9 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 /// The enumerator's own name.
 std::string_view ToString(LogType type);
 
+/// How log lines and the developer tools spell a flag.
+constexpr std::string_view TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
+
 }  // namespace Engine
 
 /// Everything here may be called from any thread.

@@ -20,15 +20,16 @@ bool HasScheme(std::string_view url) {
     return end != url.end() && *end == ':' && std::isalpha(static_cast<unsigned char>(url.front()));
 }
 
-std::string FileUrl(const std::filesystem::path& path) {
-    std::string url = "file://";
-    for (const unsigned char c : std::filesystem::absolute(path).string()) {
-        url += IsAlphanumericOr(c, "/-._~") ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    }
-    return url;
-}
-
 }  // namespace
+
+std::string PercentEncoded(std::string_view text, std::string_view keep) {
+    std::string encoded;
+    for (const unsigned char c : text) {
+        const bool isKept = IsAlphanumericOr(c, "-._~") || IsAlphanumericOr(c, keep);
+        encoded += isKept ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return encoded;
+}
 
 bool Launcher::OpenUrl(const std::string& url) {
     if (HasScheme(url) && Current().opener(url)) return true;
@@ -36,7 +37,9 @@ bool Launcher::OpenUrl(const std::string& url) {
     return false;
 }
 
-bool Launcher::OpenPath(const std::filesystem::path& path) { return OpenUrl(FileUrl(path)); }
+bool Launcher::OpenPath(const std::filesystem::path& path) {
+    return OpenUrl("file://" + PercentEncoded(std::filesystem::absolute(path).string(), "/"));
+}
 
 bool Launcher::OpenWithSystem(const std::string& url) {
     if (IsOnRealDisplay()) return SDL_OpenURL(url.c_str()) == 0;

@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/service.h"
 
 namespace Engine {
+
+/// `text` as one part of a URL: every byte but letters, digits, "-._~" and those in `keep` becomes "%XX".
+std::string PercentEncoded(std::string_view text, std::string_view keep = {});
 
 class Launcher : public Service<Launcher> {
 public:

@@ -1,8 +1,7 @@
 // Writes into the names of marker objects what the main camera sees of them.
 #pragma once
 
-#include <fmt/core.h>
-
+#include "engine/base/log.h"
 #include "game/enemy/visibility_checker.h"
 
 namespace Game::Enemy {
@@ -17,10 +16,10 @@ struct VisibilityTestMono : Engine::Behaviour {
         std::vector<PointVisibility> results(points.size());
         VisibilityChecker::CheckVisibility(positions, results, *Engine::Camera::Main());
 
-        const auto word = [](bool flag) { return flag ? "True" : "False"; };
         for (size_t i = 0; i < points.size(); ++i) {
-            points[i]->GetGameObject().SetName(fmt::format(
-                "Visible: {} Obstructed: {}", word(results[i].isVisibleByCamera), word(results[i].isObstructed)));
+            points[i]->GetGameObject().SetName(fmt::format("Visible: {} Obstructed: {}",
+                                                           Engine::TrueOrFalse(results[i].isVisibleByCamera),
+                                                           Engine::TrueOrFalse(results[i].isObstructed)));
         }
     }
 };

@@ -5,16 +5,19 @@
 #include "game/currency/gold_coin_singleton.h"
 #include "game/data/game_settings.h"
 #include "game/data/player_data.h"
+#include "game/level/custom_scene_manager.h"
 #include "game/level/level_state.h"
 #include "game/names/anim_c.h"
 #include "game/player/player.h"
 #include "game/wave/wave.h"
 #include "morva/misc/coroutine_system.h"
 #include "morva/save/save_utils.h"
+#include "vexel/vexel.h"
 
 namespace Game {
 namespace {
 
+namespace Analytics = Morva::VexelSDK::Vexel::Analytics;
 using GameState = LevelStateSingleton::GameState;
 
 void EndAndPay(GameState state, int goldCoinPerKill) {
@@ -27,7 +30,7 @@ void EndAndPay(GameState state, int goldCoinPerKill) {
 
 }  // namespace
 
-void LevelEndDetectionSystem::Awake() {}
+void LevelEndDetectionSystem::Awake() { Analytics::LevelStarted(CustomSceneManager::CurrentLevelNo); }
 
 void LevelEndDetectionSystem::Update() {
     if (LevelStateSingleton::Instance().state != GameState::Game) return;
@@ -62,6 +65,7 @@ void LevelEndDetectionSystem::Win() {
     const PrefabReferences& prefabs = PrefabReferences::Instance();
     Morva::Misc::StartCoroutine(
         *this, InstantiateWithDelay(prefabs.levelComplete, prefabs.levelCompleteSoundEntityPrefab, PopupDelay));
+    Analytics::LevelCompleted(CustomSceneManager::CurrentLevelNo);
 }
 
 void LevelEndDetectionSystem::Fail() {
@@ -72,6 +76,7 @@ void LevelEndDetectionSystem::Fail() {
     const PrefabReferences& prefabs = PrefabReferences::Instance();
     Morva::Misc::StartCoroutine(
         *this, InstantiateWithDelay(prefabs.levelFailed, prefabs.levelFailedSoundEntityPrefab, PopupDelay));
+    Analytics::LevelFailed(CustomSceneManager::CurrentLevelNo);
 }
 
 Engine::Sequence LevelEndDetectionSystem::InstantiateWithDelay(Ref<GameObject> popup, Ref<GameObject> sound,

@@ -9,7 +9,7 @@ namespace Game {
 void PauseSystem::Update() {
     const bool paused = Morva::UI::PopupStack::Count(GetWorld()) > 0;
     if (std::exchange(LevelStateSingleton::Instance().paused, paused) == paused) return;
-    Engine::Log::Info("[PauseSystem] Pause Changed {}", paused ? "True" : "False");
+    Engine::Log::Info("[PauseSystem] Pause Changed {}", Engine::TrueOrFalse(paused));
 }
 
 }  // namespace Game
