@@ -8,6 +8,8 @@
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/gui/gui_renderer.h"
+#include "engine/gui/gui_system.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
 #include "engine/navigation/navigation_world.h"
@@ -81,6 +83,7 @@ struct Application::Services {
         if (!window && !offscreen) offscreen.emplace();
         graphics.emplace();
         uiRenderer.emplace();
+        guiRenderer.emplace();
     }
 
     PlatformServices platform;
@@ -100,6 +103,8 @@ struct Application::Services {
     UiScene uiScene;
     EventSystem eventSystem;
     std::optional<UiRenderer> uiRenderer;
+    GuiSystem gui;
+    std::optional<GuiRenderer> guiRenderer;
     AudioSystem audio;
     NavigationWorld navigation;
     AnimationWorld animation;
@@ -156,7 +161,7 @@ void Application::StepPhysics() {
 void Application::Present() {
     services->renderScene.gizmos = {};
     if (App::IsEditor()) services->scheduler.Run(Callback::Gizmos);
-    services->scheduler.Run(Callback::Gui);
+    services->gui.RunPass();
     if (!services->window || services->window->IsMinimised()) return;
     DrawFrame();
     services->graphics->CopyToWindow(services->window->DrawableSize());
@@ -167,6 +172,7 @@ void Application::Present() {
 void Application::DrawFrame() {
     services->graphics->DrawScene();
     services->uiRenderer->Draw();
+    services->guiRenderer->Draw(services->gui.Canvas());
 }
 
 Picture Application::TakeScreenshot() {

@@ -40,13 +40,19 @@ bool HasEnabledRaycaster(const Canvas& canvas) {
 EventSystem::EventSystem() : module(std::make_unique<DeviceInputModule>()) {}
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
-    if (pointerId == MousePointerId) return bool(Raycast(Input::MousePosition()));
+    const auto isUi = [](Vec2 point) { return Current().IsCovered(point) || Raycast(point); };
+    if (pointerId == MousePointerId) return isUi(Input::MousePosition());
     const std::span<const Touch> touches = Input::Touches();
     const auto touch = std::ranges::find(touches, pointerId, &Touch::fingerId);
-    return touch != touches.end() && Raycast(touch->position);
+    return touch != touches.end() && isUi(touch->position);
+}
+
+bool EventSystem::IsCovered(Vec2 screenPoint) const {
+    return std::ranges::any_of(covered, [&](const Rect& rect) { return rect.Contains(screenPoint); });
 }
 
 Ref<GameObject> EventSystem::Raycast(Vec2 screenPoint) {
+    if (Current().IsCovered(screenPoint)) return nullptr;
     Ref<GameObject> topmost;
     const UiScene::Visitor test = [&](const UiElement& element, const RectTransform& rect, const UiState& state) {
         if (state.catchesPointers && element.CatchesPointers() && state.clip.Contains(screenPoint) &&

@@ -1,6 +1,7 @@
 // Turns pointers into the presses, clicks and drags of UI objects.
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "engine/base/service.h"
 #include "engine/scene/game_object.h"
 
@@ -90,6 +91,9 @@ public:
     /// Null brings back the one that reads touches and the mouse.
     static void SetInputModule(std::unique_ptr<InputModule> module);
 
+    /// The parts of the screen where something lies over all canvases. Pointers there are over UI, but hit no object.
+    void SetCovered(std::span<const Rect> rects) { covered.assign(rects.begin(), rects.end()); }
+
     void Update();
 
 private:
@@ -105,6 +109,7 @@ private:
         bool dragging = false;
     };
 
+    bool IsCovered(Vec2 screenPoint) const;
     void Apply(const PointerSample& sample);
     void Begin(const PointerSample& sample);
     static void Move(Press& press, Vec2 position);
@@ -113,6 +118,7 @@ private:
 
     std::unique_ptr<InputModule> module;
     std::vector<Press> presses;
+    std::vector<Rect> covered;
 };
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include "engine/base/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics_fixture.h"
 
@@ -169,6 +170,29 @@ TEST_F(Navigation, WalkerGetsPastARowThatStandsFarFromTheTarget) {
     walker.SetDestination({0.4f, 0, -5});
     app.Step(300);
     EXPECT_THAT(At(walker), IsNear(Vec3(0.4f, 0, -5), 0.1f));
+}
+
+TEST_F(Navigation, NobodyGetsStuckCrossingClutterInAllDirections) {
+    RandomGenerator random(7);
+    const auto anywhere = [&] { return Vec3(random.Range(-24.0f, 24.0f), 0, random.Range(-24.0f, 24.0f)); };
+    for (int i = 0; i < 70; ++i) Box(anywhere(), {random.Range(0.5f, 5.0f), 3, 1}, {0, i * 37.0f, 0});
+    Find("Surface").SetActive(false);
+    Find("Surface").SetActive(true);
+
+    std::vector<std::pair<NavMeshAgent*, Vec3>> errands;
+    for (int i = 0; i < 100; ++i) {
+        NavMeshAgent& agent = Spawn(anywhere(), 1);
+        const Vec3 destination = anywhere();
+        agent.SetDestination(destination);
+        errands.emplace_back(&agent, NavMesh::CalculatePath(At(agent), destination).corners.back());
+    }
+    const auto arrive = [](const auto& errand) {
+        const bool arrived = glm::distance(At(*errand.first), errand.second) < 1;
+        if (arrived) errand.first->SetEnabled(false);
+        return arrived;
+    };
+    app.StepUntil([&] { return std::erase_if(errands, arrive), errands.empty(); }, 1800);
+    for (const auto& [agent, end] : errands) EXPECT_THAT(At(*agent), IsNear(end, 1.0f));
 }
 
 TEST_F(Navigation, TwoRunsAgreeBitForBit) {
