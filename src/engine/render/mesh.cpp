@@ -1,0 +1,42 @@
+#include "engine/render/mesh.h"
+
+namespace Engine {
+
+bool IsMirroring(const Mat4& matrix) {
+    return glm::dot(glm::cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0;
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& matrix, const Color* tint) {
+    const bool mirroring = IsMirroring(matrix);
+    const Vec3 x = matrix[0], y = matrix[1], z = matrix[2];
+    // The cofactors keep normals upright under an uneven scale, and exist for a flattening one too.
+    const glm::mat3 normalMatrix =
+        glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirroring ? -1.0f : 1.0f);
+
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (MeshVertex vertex : other.vertices) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.normal = Normalized(normalMatrix * vertex.normal);
+        if (tint && vertex.tinted > 0) {
+            vertex.color = vertex.color * *tint;
+            vertex.tinted = 0;
+        }
+        vertices.push_back(vertex);
+    }
+    for (size_t i = 0; i < other.indices.size(); i += 3) {
+        const uint32_t a = first + other.indices[i], b = first + other.indices[i + 1], c = first + other.indices[i + 2];
+        indices.insert(indices.end(), {a, mirroring ? c : b, mirroring ? b : c});
+    }
+}
+
+Bounds Mesh::ComputeBounds() const {
+    if (vertices.empty()) return {};
+    Vec3 min = vertices.front().position, max = min;
+    for (const MeshVertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    return Bounds::FromMinMax(min, max);
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#include "engine/render/passes/mesh_queue.h"
+
+#include <glm/matrix.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr GLuint FirstInstanceAttribute = 4;
+
+auto DrawKey(const MeshItem* item) {
+    return std::tuple(item->rank, item->mesh->order, item->material ? item->material->GetInstanceId() : 0,
+                      IsMirroring(item->toWorld));
+}
+
+}  // namespace
+
+const char* const MeshAttributesGlsl = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 glowAndTinted;
+layout(location = 4) in mat3x4 rows;
+layout(location = 7) in vec4 tint;
+
+vec3 ToWorld(vec4 local) { return local * rows; }
+)";
+
+GpuMesh::GpuMesh(const Mesh& mesh, int order) : order(order), indexCount(static_cast<GLsizei>(mesh.indices.size())) {
+    glBindVertexArray(layout);
+    Gl::Upload(GL_ARRAY_BUFFER, vertices, mesh.vertices, GL_STATIC_DRAW);
+    Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, GL_STATIC_DRAW);
+    Gl::SetFloatAttributes({3, 3, 4, 2});
+}
+
+int MeshQueue::Flush(const Prepare& prepare) {
+    sorted.clear();
+    for (const MeshItem& item : items) sorted.push_back(&item);
+    std::ranges::stable_sort(sorted, {}, DrawKey);
+    UploadInstances();
+
+    int draws = 0;
+    for (size_t first = 0, end = 0; first < sorted.size(); first = end, ++draws) {
+        const MeshItem& item = *sorted[first];
+        Bounds bounds = item.bounds;
+        for (; end < sorted.size() && DrawKey(sorted[end]) == DrawKey(&item); ++end) {
+            bounds.Encapsulate(sorted[end]->bounds);
+        }
+        if (prepare) prepare(item.material, bounds);
+        glFrontFace(IsMirroring(item.toWorld) ? GL_CCW : GL_CW);
+        glBindVertexArray(item.mesh->layout);
+        Gl::SetFloatAttributes({4, 4, 4, 4}, FirstInstanceAttribute, 1, first);
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - first));
+    }
+    items.clear();
+    return draws;
+}
+
+void MeshQueue::UploadInstances() {
+    instances.clear();
+    for (const MeshItem* item : sorted) {
+        const Mat4 rows = glm::transpose(item->toWorld);
+        instances.push_back({{rows[0], rows[1], rows[2]}, item->tint});
+    }
+    Gl::Upload(GL_ARRAY_BUFFER, instanceBuffer, instances);
+}
+
+}  // namespace Engine

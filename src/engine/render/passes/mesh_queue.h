@@ -1,0 +1,60 @@
+// A list of meshes to draw, which it groups into one instanced draw for each mesh and material.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+
+/// A mesh on the device.
+struct GpuMesh {
+    /// `order` is unique, and decides what is drawn first where nothing else does.
+    GpuMesh(const Mesh& mesh, int order);
+
+    int order;
+    GLsizei indexCount;
+    Gl::Buffer vertices, indices;
+    Gl::VertexArray layout;
+};
+
+/// Declares the attributes that a vertex shader gets from a MeshQueue, and ToWorld(vec4).
+extern const char* const MeshAttributesGlsl;
+
+struct MeshItem {
+    const GpuMesh* mesh;
+    const Material* material;  // null for the plain one
+    Mat4 toWorld;
+    Color tint;
+    Bounds bounds;  // in the world
+    bool castsShadow = false;
+    /// Lower ones are drawn first; only items of equal rank can share a draw.
+    float rank = 0;
+};
+
+class MeshQueue {
+public:
+    /// Called before each draw, with the box around all its instances.
+    using Prepare = std::function<void(const Material* material, const Bounds& bounds)>;
+
+    void Add(const MeshItem& item) { items.push_back(item); }
+    /// Draws with the program in use, and empties the list. Returns the number of draws.
+    int Flush(const Prepare& prepare = {});
+
+private:
+    struct Instance {
+        std::array<Vec4, 3> rows;
+        Color tint;
+    };
+
+    void UploadInstances();
+
+    std::vector<MeshItem> items;
+    std::vector<const MeshItem*> sorted;
+    std::vector<Instance> instances;
+    Gl::Buffer instanceBuffer;
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+// Draws meshes with their materials, in the light of the sun, the sky and the lamps.
+#pragma once
+
+#include "engine/render/passes/shadow_pass.h"
+
+namespace Engine {
+
+class SurfacePass {
+public:
+    SurfacePass();
+
+    /// Sets the light of the frame, and sorts what is in view. Returns the number of its triangles.
+    int Prepare(const View& view, const ShadowPass& shadows, std::span<PointLight* const> lights,
+                std::span<const MeshItem> scenery, std::span<const MeshItem> moving);
+    // Each returns the number of draws.
+    int DrawOpaque() { return Draw(opaque); }
+    /// Its output is premultiplied by alpha.
+    int DrawBlended() { return Draw(blended); }
+
+private:
+    struct Lamp {
+        Vec3 position;
+        float range;
+        Vec3 light;
+    };
+
+    void ChooseLamps(const View& view, std::span<PointLight* const> lights);
+    int Enqueue(const View& view, std::span<const MeshItem> items, bool instanced);
+    int Draw(MeshQueue& queue);
+    /// Takes the program that suits the lamps that reach the box.
+    const Gl::Program& UseProgramFor(const Bounds& bounds, bool lit);
+
+    Gl::Program sunOnly, withLamps;
+    MeshQueue opaque, blended;
+    std::vector<Lamp> lamps;  // in view, nearest first
+    std::vector<Vec4> lampPlaces, lampLights;
+    Vec2 fogRamp;
+};
+
+}  // namespace Engine
