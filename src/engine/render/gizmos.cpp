@@ -34,7 +34,7 @@ Mat4 GetMatrix() { return Sketch().matrix; }
 void SetMatrix(const Mat4& matrix) { Sketch().matrix = matrix; }
 
 void DrawLine(Vec3 from, Vec3 to) {
-    for (const Vec3 end : {from, to}) Sketch().lines.push_back({ToWorld(end), GetColor()});
+    for (const Vec3& end : {from, to}) Sketch().lines.push_back({ToWorld(end), GetColor()});
 }
 
 void DrawCube(Vec3 center, Vec3 size) { DrawSolid(PrimitiveShape::Box, center, size); }

@@ -6,7 +6,6 @@
 #include "engine/render/passes/sky_pass.h"
 #include "engine/render/passes/surface_pass.h"
 #include "engine/render/render_pipeline.h"
-#include "engine/scene/content.h"
 
 namespace Engine {
 namespace {
@@ -64,7 +63,7 @@ void Graphics::Passes::Draw(const View& view, const RenderScene& scene) {
     meshes.Collect(scene);
     statistics.drawCalls = shadows->Draw(view, meshes.Scenery(), meshes.Moving());
 
-    target->BeginScene();
+    target->BeginScene(view.atmosphere.horizonColor);
     statistics.triangles = surfaces.Prepare(view, *shadows, scene.pointLights, meshes.Scenery(), meshes.Moving());
     statistics.drawCalls += surfaces.DrawOpaque();
     sky.Draw(view);
@@ -87,6 +86,9 @@ void Graphics::Passes::WarmUp() {
     target->BeginScene();
     surfaces.Prepare({}, *shadows, {}, {}, {});
     sky.Draw({});
+    View night;
+    night.atmosphere.stars = 1;
+    sky.Draw(night);
     for (const bool blending : {false, true}) {
         SetBlending(blending);
         surfaces.WarmUp(cube[0]);

@@ -14,7 +14,7 @@ struct Atmosphere {
     Color sunColor{1, 0.93f, 0.8f};
     float sunIntensity = 1;
     float sunGlow = 1;
-    float shadowDistance = 45;  // metres ahead of the camera; 0 for no shadows
+    float shadowDistance = 38;  // metres ahead of the camera; 0 for no shadows
 
     Color skyLight{0.58f, 0.65f, 0.78f};
     Color groundLight{0.5f, 0.47f, 0.45f};
@@ -23,7 +23,7 @@ struct Atmosphere {
     Color horizonColor{0.78f, 0.86f, 0.92f};
     float stars = 0;
     float fogStart = 25;  // metres
-    float fogEnd = 170;
+    float fogEnd = 190;
 
     ENGINE_FIELDS(Atmosphere, sunElevation, sunAzimuth, sunColor, sunIntensity, sunGlow, shadowDistance, skyLight,
                   groundLight, zenithColor, horizonColor, stars, fogStart, fogEnd)

@@ -75,7 +75,7 @@ std::vector<Polygon> Rings(const Primitive& solid) {
 
 Vec3 Mean(const Polygon& points) {
     Vec3 sum;
-    for (const Vec3 point : points) sum += point;
+    for (const Vec3& point : points) sum += point;
     return sum / static_cast<float>(points.size());
 }
 
@@ -94,8 +94,9 @@ void AddFace(Mesh& mesh, Polygon face, Vec3 outward) {
         normal = -normal;
     }
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec3 corner : face) mesh.vertices.push_back({corner, glm::normalize(normal)});
-    for (uint32_t i = 2; i < face.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    for (const Vec3& corner : face) mesh.vertices.push_back({corner, glm::normalize(normal)});
+    for (uint32_t i = 2; i < face.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
 }
 
 Mesh BuildSolid(const Primitive& solid) {

@@ -13,6 +13,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_scene.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/frame_pacer.h"
 #include "engine/scene/content.h"
@@ -64,9 +66,17 @@ struct Application::Services {
           content(ContentFolders(options.extraContentFolders), JoinTypes({EngineTypes(), options.types})),
           scenes(RequireScene(options.firstScene)),
           window(OpenWindow(options)),
-          audio(options.audioOutput.value_or(options.headless ? AudioOutput::None : AudioOutput::Speakers)) {}
+          audio(options.audioOutput.value_or(options.headless ? AudioOutput::None : AudioOutput::Speakers)) {
+        if (window) StartDrawing();
+    }
 
     ~Services() { scenes.UnloadEverything(); }
+
+    /// Makes all that needs an OpenGL context: with the window, or for the first screenshot of a headless run.
+    void StartDrawing() {
+        if (!window && !offscreen) offscreen.emplace();
+        graphics.emplace();
+    }
 
     PlatformServices platform;
     Display display;
@@ -79,6 +89,9 @@ struct Application::Services {
     SceneManager scenes;
     PhysicsWorld physics;
     std::unique_ptr<Window> window;
+    std::optional<OffscreenContext> offscreen;
+    RenderScene renderScene;
+    std::optional<Graphics> graphics;
     AudioSystem audio;
     AnimationWorld animation;
 
@@ -109,6 +122,7 @@ void Application::RunFrame() {
     engine.scheduler.StepRoutines();
     engine.animation.Update();
     engine.scheduler.Run(Callback::LateUpdate);
+    engine.renderScene.AdvanceEffects(Time::DeltaTime());
     engine.scenes.EndFrame();
     engine.audio.Update();
     Present();
@@ -128,12 +142,27 @@ void Application::StepPhysics() {
 }
 
 void Application::Present() {
+    services->renderScene.gizmos = {};
     if (App::IsEditor()) services->scheduler.Run(Callback::Gizmos);
     services->scheduler.Run(Callback::Gui);
-    if (services->window && !services->window->IsMinimised()) services->window->Swap();
+    if (!services->window || services->window->IsMinimised()) return;
+    DrawFrame();
+    services->graphics->CopyToWindow(services->window->DrawableSize());
+    services->window->Swap();
 }
 
-void Application::SaveScreenshot(const std::filesystem::path&) { throw std::runtime_error("Nothing is drawn yet"); }
+/// Back to front. Nothing here may change the game: a headless run does not come by.
+void Application::DrawFrame() { services->graphics->DrawScene(); }
+
+Picture Application::TakeScreenshot() {
+    if (!services->graphics) services->StartDrawing();
+    DrawFrame();
+    return services->graphics->ReadFrame();
+}
+
+void Application::SaveScreenshot(const std::filesystem::path& file) {
+    Files::Replace(file, TakeScreenshot().EncodePng());
+}
 
 void Application::Run(std::optional<int64_t> frames) {
     for (int64_t frame = 0; frame != frames && !ShouldQuit(); ++frame) {

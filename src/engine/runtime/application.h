@@ -8,6 +8,7 @@
 #include "engine/base/math.h"
 #include "engine/platform/app_info.h"
 #include "engine/reflect/type_info.h"
+#include "engine/render/picture.h"
 
 namespace Engine {
 
@@ -66,7 +67,9 @@ public:
     /// Delivers focus loss, then the quit.
     void Quit();
 
-    /// Draws the state that the last frame left, and writes it as a PNG file. Works headless too.
+    /// Draws the state that the last frame left. Works headless too.
+    Picture TakeScreenshot();
+    /// The same as a PNG file.
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
@@ -75,6 +78,7 @@ private:
     void ReadInput();
     void StepPhysics();
     void Present();
+    void DrawFrame();
     bool ShouldQuit() const;
 
     std::unique_ptr<Services> services;

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_world.h"
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/render_types.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ TypeList EngineTypes() {
     return JoinTypes({
         PhysicsTypes(),
         AnimationTypes(),
+        RenderTypes(),
         AudioTypes(),
     });
 }

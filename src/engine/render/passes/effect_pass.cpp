@@ -91,7 +91,8 @@ void EffectPass::AddRibbon(const View& view, const TrailRenderer& trail) {
     Quad quad{};
     for (size_t i = 0; i < points.size(); ++i) {
         auto [position, age] = points[i];
-        const TrailRenderer::Point &newer = points[i > 0 ? i - 1 : 0], &older = points[std::min(i + 1, points.size() - 1)];
+        const TrailRenderer::Point &newer = points[i > 0 ? i - 1 : 0],
+                                   &older = points[std::min(i + 1, points.size() - 1)];
         if (age > oldest && age > newer.age)
             position = Lerp(newer.position, position, (oldest - newer.age) / (age - newer.age));
         const Vec3 across = Normalized(glm::cross(newer.position - older.position, position - view.eye)) *

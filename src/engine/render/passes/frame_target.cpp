@@ -34,10 +34,10 @@ bool FrameTarget::TryAllocateScene(int samples) {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void FrameTarget::BeginScene() const {
+void FrameTarget::BeginScene(Color background) const {
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
     glViewport(0, 0, size.x, size.y);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

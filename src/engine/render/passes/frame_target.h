@@ -14,7 +14,7 @@ public:
     bool Matches(Vec2i otherSize, int samples) const { return size == otherSize && askedSamples == samples; }
 
     /// Binds the scene's framebuffer and clears it.
-    void BeginScene() const;
+    void BeginScene(Color background = Colors::Black) const;
     /// Resolves the scene into the picture, and binds that.
     void EndScene() const;
 

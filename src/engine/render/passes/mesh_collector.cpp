@@ -67,7 +67,7 @@ void MeshCollector::MergeScenery(const RenderScene& scene) {
 void MeshCollector::AddRenderer(const Renderer& renderer) {
     const Model* model = renderer.GetModel().Get();
     if (!model) return;
-    std::vector<GpuMesh>& meshes = piecesByModel[model->GetInstanceId()];
+    std::deque<GpuMesh>& meshes = piecesByModel[model->GetInstanceId()];
     for (size_t i = 0; i < model->Pieces().size(); ++i) {
         const Model::Piece& piece = model->Pieces()[i];
         if (meshes.size() == i) meshes.emplace_back(piece.mesh, nextOrder++);

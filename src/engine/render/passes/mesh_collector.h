@@ -18,8 +18,6 @@ public:
 
     /// The static renderers, merged by region and material.
     std::span<const MeshItem> Scenery() const { return scenery; }
-    /// Changes whenever the scenery does.
-    int SceneryVersion() const { return sceneryVersion; }
     std::span<const MeshItem> Moving() const { return moving; }
     /// One metre a side, and tinted all over.
     const GpuMesh& Cube() const { return cube; }
@@ -31,7 +29,7 @@ private:
 
     int nextOrder = 0;
     GpuMesh cube;
-    std::map<int, std::vector<GpuMesh>> piecesByModel;  // by instance id; a model never changes or goes
+    std::map<int, std::deque<GpuMesh>> piecesByModel;  // by instance id; a model never changes or goes
     std::deque<GpuMesh> sceneryMeshes;
     int sceneryVersion = 0;
     std::vector<MeshItem> scenery, moving;

@@ -12,6 +12,19 @@ auto DrawKey(const MeshItem* item) {
                       IsMirroring(item->toWorld));
 }
 
+std::vector<uint32_t> OwnAndWeldedIndices(const Mesh& mesh) {
+    constexpr uint32_t Lookback = 48;  // the faces of one primitive stand together
+    std::vector<uint32_t> welded(mesh.vertices.size());
+    for (uint32_t i = 0; i < welded.size(); ++i) {
+        uint32_t twin = i - std::min(i, Lookback);
+        while (twin < i && mesh.vertices[twin].position != mesh.vertices[i].position) ++twin;
+        welded[i] = twin < i ? welded[twin] : i;
+    }
+    std::vector<uint32_t> indices = mesh.indices;
+    for (const uint32_t index : mesh.indices) indices.push_back(welded[index]);
+    return indices;
+}
+
 }  // namespace
 
 const char* const MeshAttributesGlsl = R"(
@@ -28,7 +41,7 @@ vec3 ToWorld(vec4 local) { return local * rows; }
 GpuMesh::GpuMesh(const Mesh& mesh, int order) : order(order), indexCount(static_cast<GLsizei>(mesh.indices.size())) {
     glBindVertexArray(layout);
     Gl::Upload(GL_ARRAY_BUFFER, vertices, mesh.vertices, GL_STATIC_DRAW);
-    Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, GL_STATIC_DRAW);
+    Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, OwnAndWeldedIndices(mesh), GL_STATIC_DRAW);
     Gl::SetFloatAttributes({3, 3, 4, 2});
 }
 
@@ -49,8 +62,9 @@ int MeshQueue::Flush(const Prepare& prepare) {
         glFrontFace(IsMirroring(item.toWorld) ? GL_CCW : GL_CW);
         glBindVertexArray(item.mesh->layout);
         Gl::SetFloatAttributes({4, 4, 4, 4}, FirstInstanceAttribute, 1, first);
-        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(end - first));
+        const size_t offset = reads == Reads::Positions ? item.mesh->indexCount * sizeof(uint32_t) : 0;
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(offset), static_cast<GLsizei>(end - first));
     }
     items.clear();
     return draws;

@@ -16,7 +16,8 @@ struct GpuMesh {
 
     int order;
     GLsizei indexCount;
-    Gl::Buffer vertices, indices;
+    Gl::Buffer vertices;
+    Gl::Buffer indices;  // the mesh's, then as many in which faces share their corners
     Gl::VertexArray layout;
 };
 
@@ -39,6 +40,10 @@ public:
     /// Called before each draw, with the box around all its instances.
     using Prepare = std::function<void(const Material* material, const Bounds& bounds)>;
 
+    /// A pass that reads nothing but positions shades a third as many vertices.
+    enum class Reads { Everything, Positions };
+    explicit MeshQueue(Reads reads = Reads::Everything) : reads(reads) {}
+
     void Add(const MeshItem& item) { items.push_back(item); }
     /// Draws with the program in use, and empties the list. Returns the number of draws.
     int Flush(const Prepare& prepare = {});
@@ -51,6 +56,7 @@ private:
 
     void UploadInstances();
 
+    Reads reads;
     std::vector<MeshItem> items;
     std::vector<const MeshItem*> sorted;
     std::vector<Instance> instances;

@@ -27,7 +27,7 @@ private:
     Gl::Program program;
     Gl::Texture map;
     Gl::Framebuffer framebuffer;
-    MeshQueue queue;
+    MeshQueue queue{MeshQueue::Reads::Positions};
     Mat4 projection;
     float metresPerTexel = 0;
 };

@@ -5,10 +5,11 @@ namespace {
 
 constexpr const char* VertexShader = R"(
 uniform mat4 screenToRay;
+uniform float bottom;
 out vec3 ray;
 
 void main() {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vec2 corner = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, gl_VertexID < 2 ? bottom : 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
     ray = (screenToRay * vec4(corner, 1.0, 0.0)).xyz;
 }
@@ -37,27 +38,37 @@ void main() {
     vec3 sky = mix(zenith, horizon, low);
 
     float sunward = dot(direction, toSun);
-    float halo = 0.06 / (1.06 - sunward);
-    float disc = clamp((sunward - 0.9993) * 12000.0, 0.0, 1.0);
+    float halo = 0.045 / (1.05 - sunward);
+    float disc = clamp(sunward * 36000.0 - 35975.0, 0.0, 3.0);
     // The glow dies at the horizon, where the sky must meet the fog.
     float risen = clamp(direction.y * 14.0, 0.0, 1.0);
-    vec3 glow = min(sunGlow * (halo * 0.7 + halo * halo * halo * 0.2) * risen + sunGlow * disc * 3.0 * risen, 1.0);
-    sky += (1.0 - sky) * glow + stars * Star(direction) * (1.0 - low);
-
+    sky += (1.0 - sky) * min(sunGlow * ((halo + disc) * risen), 1.0);
+#ifdef STARS
     // Half a step of noise hides the bands of a dark gradient.
     float noise = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5;
-    pixel = vec4(sky + noise / 255.0, 1.0);
+    sky += stars * Star(direction) * (1.0 - low) + noise / 255.0;
+#endif
+    pixel = vec4(sky, 1.0);
 }
 )";
 
+/// The lowest point of the horizon on the screen, from -1 to 1.
+float HorizonHeight(const View& view) {
+    const Vec3 up = Inverse(view.rotation) * Axis::Up;
+    if (up.y < 0.01f) return -1;
+    return std::clamp((-up.z - std::abs(up.x) * view.halfSize.x) / (up.y * view.halfSize.y), -1.0f, 1.0f);
+}
+
 }  // namespace
 
-SkyPass::SkyPass() : program(VertexShader, FragmentShader) {}
+SkyPass::SkyPass() : starless(VertexShader, FragmentShader), starry(VertexShader, FragmentShader, "#define STARS\n") {}
 
 void SkyPass::Draw(const View& view) const {
     const Atmosphere& air = view.atmosphere;
+    const Gl::Program& program = air.stars > 0 ? starry : starless;
     program.Use();
     program.Set("screenToRay", Trs({}, view.rotation, Vec3(view.halfSize, 1)));
+    program.Set("bottom", HorizonHeight(view));
     program.Set("zenith", Vec3(air.zenithColor.ToVec4()));
     program.Set("horizon", Vec3(air.horizonColor.ToVec4()));
     program.Set("toSun", air.ToSun());
@@ -65,7 +76,7 @@ void SkyPass::Draw(const View& view) const {
     program.Set("stars", air.stars);
     glBindVertexArray(noAttributes);
     glFrontFace(GL_CCW);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace Engine

@@ -9,10 +9,11 @@ class SkyPass {
 public:
     SkyPass();
 
+    /// Leaves out most of what lies below the horizon: the frame is cleared to the horizon's colour.
     void Draw(const View& view) const;
 
 private:
-    Gl::Program program;
+    Gl::Program starless, starry;
     Gl::VertexArray noAttributes;
 };
 

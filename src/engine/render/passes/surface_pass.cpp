@@ -6,7 +6,8 @@ namespace {
 constexpr size_t MaxLamps = 16;    // in view at once
 constexpr float NormalOffset = 2;  // shadow texels; less and surfaces shadow themselves in stripes
 
-// Faces are flat, so all light that is even over a face is worked out for its corners.
+// Without a GPU every operation on a pixel counts, so all light that is even over a face is worked out for its
+// corners. With LAMPS defined, the shaders also take lamps and blending.
 constexpr const char* VertexShader = R"(
 uniform mat4 viewProjection, shadowProjection;
 uniform vec3 toSun, sunLight, skyLight, groundLight, emission;
@@ -14,13 +15,13 @@ uniform vec4 materialColor;
 uniform vec2 fogRamp;
 uniform float unlit, normalOffset;
 
-out vec4 shadedAndAlpha;
-out vec3 sunlit;
+out vec3 shaded;        // as shown where the sun does not reach
+flat out vec3 sunGain;  // what the sun adds, as a share of that
 out vec4 shadowAndFog;
 #ifdef LAMPS
-out vec3 world;
+out vec4 worldAndAlpha;
 flat out vec3 facing;
-flat out vec3 lampAlbedo;
+flat out vec3 lampGain;
 #endif
 
 void main() {
@@ -30,23 +31,25 @@ void main() {
     gl_Position = viewProjection * vec4(place, 1.0);
 
     vec4 paint = color * materialColor * mix(vec4(1.0), tint, glowAndTinted.y);
-    vec3 albedo = paint.rgb * paint.rgb;
+    vec3 albedo = paint.rgb * paint.rgb + 1e-5;
     float glow = max(glowAndTinted.x, unlit);
     vec3 reflecting = albedo * max(1.0 - glow, 0.0);
     // The sky is brighter on the sun's side, which tells walls in shadow apart.
     float sunward = dot(n, toSun);
-    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.2 * (sunward - n.y * toSun.y));
-    shadedAndAlpha = vec4(reflecting * ambient + albedo * glow + emission, paint.a);
-    sunlit = reflecting * sunLight * max(sunward, 0.0);
+    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.2 * (sunward - n.y * toSun.y)) + 1e-4;
+    vec3 inShade = reflecting * ambient + albedo * glow + emission;
+    vec3 gain = reflecting / inShade;
+    shaded = sqrt(inShade);
+    sunGain = sqrt(1.0 + gain * sunLight * max(sunward, 0.0)) - 1.0;
 
     vec3 inShadowMap = (shadowProjection * vec4(place + n * normalOffset, 1.0)).xyz * 0.5 + 0.5;
     // What glows shines through the fog.
     float fog = (gl_Position.w * fogRamp.x + fogRamp.y) * (1.0 - 0.6 * min(glowAndTinted.x, 1.0));
     shadowAndFog = vec4(inShadowMap, fog);
 #ifdef LAMPS
-    world = place;
+    worldAndAlpha = vec4(place, paint.a);
     facing = n;
-    lampAlbedo = reflecting;
+    lampGain = gain;
 #endif
 }
 )";
@@ -54,25 +57,25 @@ void main() {
 constexpr const char* FragmentShader = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 fogColor;
-uniform float shadowTexel, covering, blended;
 
-in vec4 shadedAndAlpha;
-in vec3 sunlit;
+in vec3 shaded;
+flat in vec3 sunGain;
 in vec4 shadowAndFog;
 out vec4 pixel;
 
 #ifdef LAMPS
+uniform float covering, blended;
 uniform int lampCount;
 uniform vec4 lampPlaces[LAMPS];  // w is one over the squared range
 uniform vec4 lampLights[LAMPS];
-in vec3 world;
+in vec4 worldAndAlpha;
 flat in vec3 facing;
-flat in vec3 lampAlbedo;
+flat in vec3 lampGain;
 
 vec3 LampLight() {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < lampCount; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - world;
+        vec3 toLamp = lampPlaces[i].xyz - worldAndAlpha.xyz;
         float squared = dot(toLamp, toLamp) + 0.01;
         float falloff = max(1.0 - squared * lampPlaces[i].w, 0.0);
         float slant = max(dot(facing, toLamp) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
@@ -83,22 +86,20 @@ vec3 LampLight() {
 #endif
 
 float Sunshine() {
-    vec3 at = shadowAndFog.xyz;
-    vec3 apart = vec3(0.35, 0.35, 0.0) * shadowTexel;
-    float shine = (texture(shadowMap, at + apart) + texture(shadowMap, at - apart)) * 0.5;
-    vec2 fromCenter = abs(at.xy - 0.5);
-    float outside = clamp(max(fromCenter.x, fromCenter.y) * 16.0 - 7.0, 0.0, 1.0);
-    return mix(shine, 1.0, outside);
+    vec2 fromCenter = abs(shadowAndFog.xy - 0.5);
+    float outside = min(max(fromCenter.x, fromCenter.y) * 16.0 - 7.0, 1.0);
+    return max(textureLod(shadowMap, shadowAndFog.xyz, 0.0), outside);
 }
 
 void main() {
-    vec3 light = shadedAndAlpha.rgb + sunlit * Sunshine();
+    vec3 light = 1.0 + sunGain * Sunshine();
+    float fog = clamp(shadowAndFog.w, 0.0, 1.0);
 #ifdef LAMPS
-    light += lampAlbedo * LampLight();
+    vec3 shown = min(shaded * sqrt(light * light + lampGain * LampLight()), 1.0);
+    pixel = vec4(mix(shown, fogColor * covering, fog), covering) * mix(1.0, worldAndAlpha.a, blended);
+#else
+    pixel = vec4(mix(shaded * light, fogColor, fog), 1.0);
 #endif
-    float clear = 1.0 - clamp(shadowAndFog.w, 0.0, 1.0);
-    vec3 shown = mix(fogColor * covering, sqrt(clamp(light, 0.0, 1.0)), clear * (0.5 + 0.5 * clear));
-    pixel = vec4(shown, covering) * mix(1.0, shadedAndAlpha.a, blended);
 }
 )";
 
@@ -116,23 +117,29 @@ void SetLight(const Gl::Program& program, const View& view, const ShadowPass& sh
     program.Set("groundLight", Linear(air.groundLight));
     program.Set("fogColor", Vec3(air.horizonColor.ToVec4()));
     program.Set("shadowProjection", shadows.Projection());
-    program.Set("shadowTexel", 1.0f / static_cast<float>(shadows.Size()));
     program.Set("normalOffset", NormalOffset * shadows.MetresPerTexel());
 }
 
 }  // namespace
 
-SurfacePass::SurfacePass()
-    : sunOnly(Compile("")), withLamps(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n")) {}
+SurfacePass::SurfacePass() : plain(Compile("")), full(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n")) {}
 
 int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<PointLight* const> lights,
                          std::span<const MeshItem> scenery, std::span<const MeshItem> moving) {
-    SetLight(sunOnly, view, shadows);
-    SetLight(withLamps, view, shadows);
+    SetLight(plain, view, shadows);
+    SetLight(full, view, shadows);
     glBindTexture(GL_TEXTURE_2D, shadows.Map());
     fogRamp = view.FogRamp();
     ChooseLamps(view, lights);
     return Enqueue(view, moving, true) + Enqueue(view, scenery, false);
+}
+
+void SurfacePass::WarmUp(const MeshItem& item) {
+    for (const Gl::Program* program : {&plain, &full}) {
+        program->Use();
+        opaque.Add(item);
+        opaque.Flush();
+    }
 }
 
 void SurfacePass::ChooseLamps(const View& view, std::span<PointLight* const> lights) {
@@ -170,17 +177,18 @@ int SurfacePass::Draw(MeshQueue& queue) {
     return queue.Flush([this](const Material* material, const Bounds& bounds) {
         const MaterialMode mode = material ? material->mode : MaterialMode::Lit;
         const bool lit = mode == MaterialMode::Lit || mode == MaterialMode::Transparent;
-        const Gl::Program& program = UseProgramFor(bounds, lit);
+        const bool isOpaque = !material || material->IsOpaque();
+        const Gl::Program& program = UseProgramFor(bounds, lit, isOpaque);
         program.Set("materialColor", material ? material->color.ToVec4() : Vec4(1));
         program.Set("emission", material ? Linear(material->emission) : Vec3(0));
         program.Set("fogRamp", !material || material->fog ? fogRamp : Vec2(0));
         program.Set("unlit", lit ? 0.0f : 1.0f);
         program.Set("covering", mode == MaterialMode::Additive ? 0.0f : 1.0f);
-        program.Set("blended", !material || material->IsOpaque() ? 0.0f : 1.0f);
+        program.Set("blended", isOpaque ? 0.0f : 1.0f);
     });
 }
 
-const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit) {
+const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque) {
     lampPlaces.clear();
     lampLights.clear();
     for (const auto& [position, range, light] : lamps) {
@@ -188,15 +196,15 @@ const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit) {
         lampPlaces.emplace_back(position, 1 / (range * range));
         lampLights.emplace_back(light, 0);
     }
-    if (lampPlaces.empty()) {
-        sunOnly.Use();
-        return sunOnly;
+    if (isOpaque && lampPlaces.empty()) {
+        plain.Use();
+        return plain;
     }
-    withLamps.Use();
-    withLamps.Set("lampCount", static_cast<int>(lampPlaces.size()));
-    withLamps.Set("lampPlaces", lampPlaces);
-    withLamps.Set("lampLights", lampLights);
-    return withLamps;
+    full.Use();
+    full.Set("lampCount", static_cast<int>(lampPlaces.size()));
+    full.Set("lampPlaces", lampPlaces);
+    full.Set("lampLights", lampLights);
+    return full;
 }
 
 }  // namespace Engine

@@ -16,6 +16,8 @@ public:
     int DrawOpaque() { return Draw(opaque); }
     /// Its output is premultiplied by alpha.
     int DrawBlended() { return Draw(blended); }
+    /// Draws the item once with each program.
+    void WarmUp(const MeshItem& item);
 
 private:
     struct Lamp {
@@ -27,10 +29,10 @@ private:
     void ChooseLamps(const View& view, std::span<PointLight* const> lights);
     int Enqueue(const View& view, std::span<const MeshItem> items, bool instanced);
     int Draw(MeshQueue& queue);
-    /// Takes the program that suits the lamps that reach the box.
-    const Gl::Program& UseProgramFor(const Bounds& bounds, bool lit);
+    /// Takes the plain program unless the surface is blended, or lamps reach its box.
+    const Gl::Program& UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque);
 
-    Gl::Program sunOnly, withLamps;
+    Gl::Program plain, full;
     MeshQueue opaque, blended;
     std::vector<Lamp> lamps;  // in view, nearest first
     std::vector<Vec4> lampPlaces, lampLights;

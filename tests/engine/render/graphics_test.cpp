@@ -1,0 +1,134 @@
+#include "engine/render/graphics.h"
+
+#include "engine/base/files.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gizmos.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/renderer.h"
+#include "support/test_app.h"
+
+namespace Engine {
+namespace {
+
+using Testing::Find;
+
+struct Marker : Behaviour {
+    void OnDrawGizmos() override {
+        Gizmos::SetColor(Colors::Green);
+        Gizmos::SetMatrix(GetTransform().LocalToWorld());
+        Gizmos::DrawCube({}, Vec3(1));
+    }
+};
+
+/// A white floor under a red sun from +X and a blue sky light, so that each channel tells of one light.
+struct GraphicsTest : testing::Test {
+    void Boot(std::string_view objects) {
+        app.options.size = {240, 160};
+        app.Boot(std::string(R"([
+            {"position": [0, 5, -8], "rotation": [20, 0, 0], "components": {"Camera": {}, "Lighting": {
+                "sunElevation": 45, "sunAzimuth": 90, "sunColor": "#ff0000", "skyLight": "#000080",
+                "groundLight": "#000080", "zenithColor": "#00ffff", "horizonColor": "#00ff00", "fogEnd": 60}}},
+            {"components": {"MeshRenderer": {"isStatic": true, "model": {"parts": [{"shape": "Quad", "size": 300}]}}}},)")
+                     .append(objects)
+                     .append("]"));
+        app.Step();
+    }
+
+    /// Which of red, green and blue are clearly there, as in "r-b".
+    std::string LightAt(Vec3 world) {
+        const Color seen = app.App().TakeScreenshot().At(Vec2(Camera::Main()->WorldToScreenPoint(world)));
+        return {seen.r > 0.3f ? 'r' : '-', seen.g > 0.3f ? 'g' : '-', seen.b > 0.3f ? 'b' : '-'};
+    }
+
+    Testing::TestApp app{Types<Marker>()};
+};
+
+TEST_F(GraphicsTest, ShowsSunShadowLampsFogAndSkyWithAndWithoutMultisampling) {
+    Boot(R"({"position": [0, 2, 0], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
+            {"position": [4, 1, 0], "components": {"PointLight": {"color": "#00ff00", "range": 3}}})");
+    for (const int samples : {4, 1, 1000}) {
+        RenderPipeline::Active()->msaaSampleCount = samples;
+        EXPECT_EQ(LightAt({0, 0, -1}), "r-b") << "sunlit";
+        EXPECT_EQ(LightAt({-2, 0, 0}), "--b") << "in the box's shadow";
+        EXPECT_EQ(LightAt({4, 0, 0}), "rgb") << "under the lamp";
+        EXPECT_EQ(LightAt({0, 0, 100}), "-g-") << "in the fog";
+        EXPECT_EQ(LightAt({0, 20, 100}), "-gb") << "the sky";
+    }
+}
+
+TEST_F(GraphicsTest, ChangesToARendererShowWhetherItIsStaticOrNot) {
+    for (const char* isStatic : {"true", "false"}) {
+        SCOPED_TRACE(isStatic);
+        Boot(fmt::format(R"({{"name": "Sign", "position": [0, 3, 0], "scale": [-1, 1, 1], "components": {{
+            "MeshRenderer": {{"isStatic": {}, "tint": "#00ff00", "model": {{"parts": [
+                {{"shape": "Quad", "facing": "Back", "tinted": true, "glow": 1}}]}}}}}}}})",
+                         isStatic));
+        EXPECT_EQ(LightAt({0, 3, 0}), "-g-");
+
+        Find("Sign").GetTransform().SetPosition({2, 3, 0});
+        EXPECT_EQ(LightAt({0, 3, 0}), "r-b");
+        EXPECT_EQ(LightAt({2, 3, 0}), "-g-");
+
+        Material& flash = Content::Create<Material>();
+        flash.emission = Colors::Blue;
+        Find<Renderer>("Sign").SetMaterials({flash});
+        EXPECT_EQ(LightAt({2, 3, 0}), "-gb");
+
+        Find("Sign").SetActive(false);
+        EXPECT_EQ(LightAt({2, 3, 0}), "r-b");
+    }
+}
+
+TEST_F(GraphicsTest, BlendedThingsCoverOrAddToWhatIsBehindThem) {
+    Boot(R"({"position": [-3, 2, 0], "components": {"MeshRenderer": {"materials": [{"mode": "Additive"}],
+                "model": {"parts": [{"color": "#00ff00"}]}}}},
+            {"position": [0, 2, 0], "components": {"MeshRenderer": {"materials": [{"mode": "Transparent"}],
+                "model": {"parts": [{"color": "#00ff0090", "glow": 1}]}}}},
+            {"position": [3, 2, 0], "components": {"ParticleSystem": [
+                {"burst": 1, "size": 1, "speed": 0, "look": "Disc", "colors": ["#00ff00"]},
+                {"burst": 1, "size": 2, "speed": 0, "look": "Disc", "colors": ["#0000ff"], "offset": [0, 0, 0.2]}]}},
+            {"name": "Bullet", "position": [-2, 1, -2], "components": {"TrailRenderer": {"widths": [0.5], "colors": ["#00ff00"]}}})");
+    Find("Bullet").GetTransform().SetPosition({2, 1, -2});
+    app.Step();
+    EXPECT_EQ(LightAt({-3, 2, 0}), "rgb");
+    EXPECT_EQ(LightAt({0, 2, 0}), "rg-");
+    EXPECT_EQ(LightAt({3, 2, 0}), "-g-") << "the nearer particle is on top";
+    EXPECT_EQ(LightAt({0, 1, -2}), "rgb");
+}
+
+TEST_F(GraphicsTest, GizmosShowInTheEditorOnly) {
+    for (const bool editor : {false, true}) {
+        app.options.details.isEditor = editor;
+        Boot(R"({"position": [2, 1, 0], "components": {"Marker": {}}})");
+        EXPECT_EQ(LightAt({2, 1, 0}), editor ? "-g-" : "r-b");
+    }
+}
+
+TEST_F(GraphicsTest, DrawsGrowWithKindsAndNotWithCopies) {
+    app.Write("crate.json", R"({"components": {"MeshRenderer": {"model": {"parts": [{}]}}}})");
+    Boot(R"({"template": "crate"})");
+    app.App().TakeScreenshot();
+    const Graphics::Statistics one = Graphics::Current().LastStatistics();
+    for (int i = 0; i < 50; ++i) {
+        for (const float z : {5.0f, -20.0f}) Instantiate(*Content::Load<GameObject>("crate"), {i * 0.1f, 0, z}, {});
+    }
+    app.App().TakeScreenshot();
+    EXPECT_EQ(Graphics::Current().LastStatistics().drawCalls, one.drawCalls);
+    EXPECT_EQ(Graphics::Current().LastStatistics().triangles, one.triangles + 50 * 12) << "those behind are culled";
+}
+
+TEST_F(GraphicsTest, ScreenshotsRepeatFollowTheScreenAndNeedNoCamera) {
+    Boot(R"({"components": {"ParticleSystem": {"burst": 50, "radius": 2, "size": 1}}})");
+    EXPECT_TRUE(app.App().TakeScreenshot() == app.App().TakeScreenshot());
+
+    Display::Current().Resize({33, 77});
+    Camera::Main()->SetEnabled(false);
+    EXPECT_EQ(app.App().TakeScreenshot().At({32, 76}), Colors::Black);
+
+    app.App().SaveScreenshot(app.DataFolder() / "shot.png");
+    EXPECT_THAT(Files::ReadAll(app.DataFolder() / "shot.png"), testing::StartsWith("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#include "engine/render/body_renderer.h"
+#include "support/test_app.h"
+
+namespace Engine {
+namespace {
+
+using Testing::Find;
+using testing::HasSubstr;
+
+void ExpectBounds(const Bounds& bounds, Vec3 min, Vec3 max) {
+    EXPECT_LT(glm::distance(bounds.Min(), min) + glm::distance(bounds.Max(), max), 1e-3f);
+}
+
+struct ModelTest : testing::Test {
+    ModelTest() { app.Boot(); }
+
+    /// The files are named "m0", "m1" and so on.
+    Model& Load(std::string_view parts) {
+        const std::string name = fmt::format("m{}", files++);
+        app.Write(name + ".json", fmt::format(R"({{"type": "Model", "parts": [{}]}})", parts));
+        return *Content::Load<Model>(name);
+    }
+
+    Testing::TestApp app;
+    int files = 0;
+};
+
+TEST_F(ModelTest, SolidsAreClosedAndFaceOutwards) {
+    const struct {
+        const char* part;
+        size_t triangles;
+        float volume;
+    } cases[] = {
+        {R"({"size": [1, 2, 3]})", 12, 6},
+        {R"({"size": 2, "bevel": 0.001})", 44, 8},
+        {R"({"shape": "Wedge", "size": 2})", 8, 4},
+        {R"({"size": 3, "taper": 0, "shift": [4, 0]})", 6, 9},
+        {R"({"shape": "Cylinder", "size": 2, "segments": 4})", 12, 4},
+        {R"({"shape": "Cone", "size": [2, 3, 2], "segments": 4})", 6, 2},
+        {R"({"shape": "Sphere", "size": 2, "segments": 4})", 8, 4 / 3.0f},
+        {R"({"position": [2, 0, 0], "rotation": [10, 20, 30], "mirror": true})", 24, 2},
+    };
+    for (const auto& [part, triangles, volume] : cases) {
+        SCOPED_TRACE(part);
+        const Model& model = Load(part);
+        EXPECT_EQ(model.TriangleCount(), triangles);
+        const Mesh& mesh = model.Pieces()[0].mesh;
+        float enclosed = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
+            const Vec3 a = corner(0).position;
+            const Vec3 area = glm::cross(corner(1).position - a, corner(2).position - a);
+            enclosed += glm::dot(a + 5.0f, area) / 6;
+            EXPECT_GT(glm::dot(glm::normalize(area), corner(0).normal), 0.99f);
+        }
+        EXPECT_NEAR(enclosed, volume, 0.01f);
+    }
+}
+
+TEST_F(ModelTest, GroupsRepeatsAndIncludesPlaceTheirCopies) {
+    const Model& wall = Load(R"({"position": [10, 0, 0], "size": 2, "tinted": true, "shade": 0, "vary": 0, "parts": [
+        {"base": [0, 0, 0], "repeat": [{"count": 3, "offset": [2, 0, 0]}, {"count": 2, "offset": [0, 2, 0]}]}]})");
+    EXPECT_EQ(wall.VertexPositions().size(), 6 * 8u);
+    ExpectBounds(wall.Pieces()[0].bounds, {9, 0, -1}, {19, 6, 1});
+
+    const Model& turned = Load(R"({"model": "m0", "rotation": [0, 90, 0], "color": "#ff0000"})");
+    ExpectBounds(turned.Pieces()[0].bounds, {-1, 0, -19}, {1, 6, -9});
+    EXPECT_EQ(turned.Pieces()[0].mesh.vertices[0].color, Colors::Red);
+}
+
+TEST_F(ModelTest, MistakesAreErrors) {
+    Load(R"({"bone": "Head"})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"model": "m1"})", "includes itself"},
+        {R"({"model": "m0", "only": "Tail"})", "Tail"},
+        {R"({"segments": 2})", "segments"},
+        {R"({"repeat": {"count": 0}})", "count"},
+        {R"({"repeat": {"ofset": [1, 0, 0]}})", "ofset"},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_THAT([&] { Load(mistake.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(mistake.second)));
+    }
+}
+
+TEST(BodyRenderer, BoundsFollowTheBonesThatAreShown) {
+    Testing::TestApp app;
+    app.Boot(R"([{"name": "Body", "position": [0, 0, 5],
+        "components": {"BodyRenderer": {"model": {"parts": [{"bone": "LeftArm", "position": [-1, 0, 0], "mirror": true}]}}},
+        "children": [{"name": "LeftArm", "position": [-1, 0, 0]}, {"name": "RightArm", "position": [1, 0, 0]}]}])");
+    const Renderer& body = Find<Renderer>("Body");
+    ExpectBounds(body.GetBounds(), {-2.5f, -0.5f, 4.5f}, {2.5f, 0.5f, 5.5f});
+
+    Find("LeftArm").GetTransform().SetLocalScale(Vec3(0));
+    Transform& arm = Find("RightArm").GetTransform();
+    arm.SetParent(nullptr);
+    arm.SetPosition({0, 10, 0});
+    ExpectBounds(body.GetBounds(), {0.5f, 9.5f, -0.5f}, {1.5f, 10.5f, 0.5f});
+
+    Destroy(arm.GetGameObject());
+    app.Step();
+    ExpectBounds(body.GetBounds(), {0, 0, 5}, {0, 0, 5});
+}
+
+}  // namespace
+}  // namespace Engine
