@@ -41,10 +41,14 @@ void AnimatorEventListenerMono::OnDisable() {
 }
 
 AnimatorEventListener MorCreateListener(Animator& animator, int stateHash, float normalizedTime, int layer) {
-    return {.animator = animator, .eventStateLayer = layer, .eventStateHash = stateHash, .eventNormalizedTime = normalizedTime};
+    return {.animator = animator,
+            .eventStateLayer = layer,
+            .eventStateHash = stateHash,
+            .eventNormalizedTime = normalizedTime};
 }
 
-void MorAddListener(Animator& animator, int stateHash, float normalizedTime, std::function<void()> action, bool looped, int layer) {
+void MorAddListener(Animator& animator, int stateHash, float normalizedTime, std::function<void()> action, bool looped,
+                    int layer) {
     auto& host = animator.GetGameObject().AddComponent<AnimatorEventListenerMono>();
     host.eventListener = MorCreateListener(animator, stateHash, normalizedTime, layer);
     host.action = std::move(action);

@@ -20,9 +20,11 @@ inline bool MorIsNextState(Engine::Animator& animator, int animatorState, int la
 
 /// Does nothing, and returns false, when the state is playing or being entered already.
 inline bool MorCrossFadeOnce(Engine::Animator& animator, int stateName, float transitionDurationInSeconds,
-                             float animationStartOffsetInSeconds = 0, float normalizedTransitionTime = 0, int layer = 0) {
+                             float animationStartOffsetInSeconds = 0, float normalizedTransitionTime = 0,
+                             int layer = 0) {
     if (MorIsState(animator, stateName, layer) || MorIsNextState(animator, stateName, layer)) return false;
-    animator.CrossFadeInFixedTime(stateName, transitionDurationInSeconds, layer, animationStartOffsetInSeconds, normalizedTransitionTime);
+    animator.CrossFadeInFixedTime(stateName, transitionDurationInSeconds, layer, animationStartOffsetInSeconds,
+                                  normalizedTransitionTime);
     return true;
 }
 

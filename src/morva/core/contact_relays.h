@@ -12,7 +12,9 @@ public:
     Engine::Event<Argument> listener;
 
     void Awake() override {
-        const auto sameKind = [this](const auto& other) { return &other->GetType() == &GetType() && !other->IsBeingDestroyed(); };
+        const auto sameKind = [this](const auto& other) {
+            return &other->GetType() == &GetType() && !other->IsBeingDestroyed();
+        };
         if (std::ranges::count_if(GetGameObject().Components(), sameKind) < 2) return;
         Engine::Destroy(*this);
         throw std::logic_error("The object has a " + std::string(GetType().name) + " already");

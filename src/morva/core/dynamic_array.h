@@ -68,7 +68,8 @@ public:
 
 private:
     static void RequireBelow(int index, int limit) {
-        if (index < 0 || index >= limit) throw std::out_of_range("The index " + std::to_string(index) + " is out of range");
+        if (index < 0 || index >= limit)
+            throw std::out_of_range("The index " + std::to_string(index) + " is out of range");
     }
 
     std::vector<T> items;

@@ -24,7 +24,8 @@ inline std::string FormatWithSeparator(std::string_view number, char separator) 
     constexpr int GroupSize = 3;
     const int firstDigit = number.starts_with('-') ? 1 : 0;
     std::string text(number);
-    for (auto at = std::ssize(number) - GroupSize; at > firstDigit; at -= GroupSize) text.insert(text.begin() + at, separator);
+    for (auto at = std::ssize(number) - GroupSize; at > firstDigit; at -= GroupSize)
+        text.insert(text.begin() + at, separator);
     return text;
 }
 

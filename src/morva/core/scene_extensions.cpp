@@ -21,7 +21,8 @@ void MorRotateTowards(Transform& transform, Quat targetRotation, float angle) {
     constexpr float SameRotationDot = 0.999999f;
     const Quat rotation = transform.Rotation();
     const bool same = std::abs(glm::dot(rotation, targetRotation)) > SameRotationDot;
-    transform.SetRotation(same ? targetRotation : Slerp(rotation, targetRotation, angle / Angle(rotation, targetRotation)));
+    transform.SetRotation(same ? targetRotation
+                               : Slerp(rotation, targetRotation, angle / Angle(rotation, targetRotation)));
 }
 
 }  // namespace Morva::Core

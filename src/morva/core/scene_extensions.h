@@ -13,7 +13,9 @@ namespace Morva::Core {
 /// Inside the picture and not behind the camera; neither distance nor cover counts.
 bool MorCanSeePoint(const Engine::Camera& camera, Engine::Vec3 worldPos);
 
-inline Engine::Color MorChangeAlpha(Engine::Color color, float newAlpha) { return {color.r, color.g, color.b, newAlpha}; }
+inline Engine::Color MorChangeAlpha(Engine::Color color, float newAlpha) {
+    return {color.r, color.g, color.b, newAlpha};
+}
 
 /// Throws for an object with a plain transform.
 Engine::RectTransform& MorRectTransform(const Engine::GameObject& go);

@@ -12,7 +12,9 @@ struct AnimatorComp : Ecs::IComponent {
     Engine::Ref<Engine::Animator> animator;
     ENGINE_FIELDS(AnimatorComp, animator)
 
-    static void Annotate(Engine::TypeInfo& type) { type.Field("animator").markers.Add(Tarnwick::GetComponentInChildrenAttribute{}); }
+    static void Annotate(Engine::TypeInfo& type) {
+        type.Field("animator").markers.Add(Tarnwick::GetComponentInChildrenAttribute{});
+    }
 };
 
 struct AnimatorSerialized : EcsScene::SerializedComponent<AnimatorComp> {
@@ -21,7 +23,9 @@ struct AnimatorSerialized : EcsScene::SerializedComponent<AnimatorComp> {
         if (!component.animator) component.animator = GetGameObject().GetComponentInChildren<Engine::Animator>();
     }
 
-    Validator::Problem Validate_Animator() const { return component.animator ? Validator::Problem() : "Animator is missing"; }
+    Validator::Problem Validate_Animator() const {
+        return component.animator ? Validator::Problem() : "Animator is missing";
+    }
 
     ENGINE_DERIVED_FIELDS(AnimatorSerialized, SerializedComponent, Validate_Animator)
 };

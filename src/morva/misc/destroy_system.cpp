@@ -10,10 +10,11 @@ using Ecs::Entity;
 using EcsScene::TransformComp;
 
 void DestroySystem::LateUpdate() {
-    Q().For<TransformComp, DestroyOutOfScreenComp>([](Entity entity, TransformComp& placed, DestroyOutOfScreenComp& rule) {
-        const Bounds box{placed.transform->Position(), rule.boundSize * 0.5f};
-        if (!TestPlanesAABB(Camera::Main()->FrustumPlanes(), box)) entity.Destroy();
-    });
+    Q().For<TransformComp, DestroyOutOfScreenComp>(
+        [](Entity entity, TransformComp& placed, DestroyOutOfScreenComp& rule) {
+            const Bounds box{placed.transform->Position(), rule.boundSize * 0.5f};
+            if (!TestPlanesAABB(Camera::Main()->FrustumPlanes(), box)) entity.Destroy();
+        });
     Q().For<DestroyLaterComp>([](Entity entity, DestroyLaterComp& rule) {
         if (rule.lifeTime <= 0) return entity.Destroy();
         rule.lifeTime -= Time::DeltaTime();

@@ -35,18 +35,20 @@ void ParentSystem::PreAwake() {
 }
 
 void ParentSystem::Update() {
-    Q().For<DetachAndFollowParentComp, TransformComp>([](Entity entity, DetachAndFollowParentComp& follow, TransformComp& placed) {
-        const Ref<Transform> parent = follow.parentTransform;
-        if (parent && parent->GetGameObject().ActiveInHierarchy()) {
-            placed.transform->SetPositionAndRotation(parent->TransformPoint(follow.localPos), parent->Rotation() * follow.localRot);
-        } else if (follow.destroyIfParentIsNull) {
-            // A pooled parent may come back as something else.
-            follow.parentTransform = nullptr;
-            if (follow.destroyDelayTimer.Update(Time::DeltaTime())) entity.Destroy();
-        } else {
-            entity.RemoveComponent<DetachAndFollowParentComp>();
-        }
-    });
+    Q().For<DetachAndFollowParentComp, TransformComp>(
+        [](Entity entity, DetachAndFollowParentComp& follow, TransformComp& placed) {
+            const Ref<Transform> parent = follow.parentTransform;
+            if (parent && parent->GetGameObject().ActiveInHierarchy()) {
+                placed.transform->SetPositionAndRotation(parent->TransformPoint(follow.localPos),
+                                                         parent->Rotation() * follow.localRot);
+            } else if (follow.destroyIfParentIsNull) {
+                // A pooled parent may come back as something else.
+                follow.parentTransform = nullptr;
+                if (follow.destroyDelayTimer.Update(Time::DeltaTime())) entity.Destroy();
+            } else {
+                entity.RemoveComponent<DetachAndFollowParentComp>();
+            }
+        });
 }
 
 }  // namespace Morva::Misc

@@ -14,7 +14,8 @@ struct DetachAndFollowParentComp : Ecs::IComponent {
     Engine::Quat localRot;
     bool destroyIfParentIsNull = false;
     Core::Timer destroyDelayTimer;
-    ENGINE_FIELDS(DetachAndFollowParentComp, parentTransform, localPos, localRot, destroyIfParentIsNull, destroyDelayTimer)
+    ENGINE_FIELDS(DetachAndFollowParentComp, parentTransform, localPos, localRot, destroyIfParentIsNull,
+                  destroyDelayTimer)
 };
 
 struct DetachAndFollowParentSerialized : EcsScene::SerializedComponent<DetachAndFollowParentComp> {
@@ -29,7 +30,8 @@ struct SpawnChildEntityComp : Ecs::IComponent {
     bool destroyIfParentIsNull = false;
     float destroyDelayDuration = 0;
     bool pool = false;
-    ENGINE_FIELDS(SpawnChildEntityComp, prefab, localPos, localRotation, destroyIfParentIsNull, destroyDelayDuration, pool)
+    ENGINE_FIELDS(SpawnChildEntityComp, prefab, localPos, localRotation, destroyIfParentIsNull, destroyDelayDuration,
+                  pool)
 };
 
 struct SpawnChildEntitySerialized : EcsScene::SerializedComponent<SpawnChildEntityComp> {};

@@ -34,7 +34,8 @@ void RagdollComp::Activate(Vec3 pos, Vec3 force, ForceMode forceMode) const {
 }
 
 void RagdollSerialized::Annotate(TypeInfo& type) {
-    for (const FieldInfo& part : TypeOf<RagdollParts>().fields) type.Field(part.name).markers.Add(Tarnwick::ReadOnlyAttribute{});
+    for (const FieldInfo& part : TypeOf<RagdollParts>().fields)
+        type.Field(part.name).markers.Add(Tarnwick::ReadOnlyAttribute{});
     type.Field("ragdollLayer").markers.Add(Tarnwick::LayerAttribute{});
 }
 

@@ -14,7 +14,8 @@ struct RagdollParts {
     std::vector<Engine::Ref<Engine::Transform>> ragdollBoneTransformRefs;
     std::vector<Engine::Ref<Engine::Rigidbody>> ragdollRigidbodies;
     std::vector<Engine::Ref<Engine::Transform>> ragdollRigidbodyRefs;
-    ENGINE_FIELDS(RagdollParts, ragdollGameObject, ragdollBoneTransforms, ragdollBoneTransformRefs, ragdollRigidbodies, ragdollRigidbodyRefs)
+    ENGINE_FIELDS(RagdollParts, ragdollGameObject, ragdollBoneTransforms, ragdollBoneTransformRefs, ragdollRigidbodies,
+                  ragdollRigidbodyRefs)
 };
 
 struct RagdollComp : Ecs::IComponent, RagdollParts {
