@@ -9,7 +9,8 @@ namespace Testing {
 class GameApp : public TestApp {
 public:
     /// `types` are the test's own components and assets.
-    explicit GameApp(const Engine::TypeList& types = {}) : TestApp(Engine::JoinTypes({Cordon::LoadableTypes(), types})) {
+    explicit GameApp(const Engine::TypeList& types = {})
+        : TestApp(Engine::JoinTypes({Cordon::LoadableTypes(), types})) {
         options.hooks = Cordon::StartupHooks();
     }
 };

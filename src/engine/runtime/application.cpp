@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/window.h"
@@ -100,6 +101,7 @@ struct Application::Services {
     EventSystem eventSystem;
     std::optional<UiRenderer> uiRenderer;
     AudioSystem audio;
+    NavigationWorld navigation;
     AnimationWorld animation;
 
     // Last, so that the objects are gone before the services that their components use.
@@ -127,6 +129,7 @@ void Application::RunFrame() {
     while (engine.clock.BeginFixedStep()) StepPhysics();
     engine.scheduler.RunUpdates([&engine] { engine.eventSystem.Update(); });
     engine.scheduler.StepRoutines();
+    engine.navigation.Update();
     engine.animation.Update();
     engine.scheduler.Run(Callback::LateUpdate);
     engine.renderScene.AdvanceEffects(Time::DeltaTime());
