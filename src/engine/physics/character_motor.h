@@ -97,9 +97,11 @@ private:
 
     void FollowOutsideMove();
     void Show(Vec3 atPosition, Quat atRotation);
-    void ProbeGround(CapsuleSweeper& sweeper);
+    void PushOutOfOverlaps(const CapsuleSweeper& sweeper);
+    void ProbeGround(const CapsuleSweeper& sweeper);
     void Steer(float deltaTime);
-    void Move(CapsuleSweeper& sweeper, float deltaTime);
+    void Move(const CapsuleSweeper& sweeper, float timeLeft);
+    void KeepToGround(const CapsuleSweeper& sweeper);
 
     float radius = 0.5f;
     float height = 2;

@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
@@ -86,6 +87,7 @@ struct Application::Services {
     // Assets outlive the graphics context and the sound device, so whatever they have there is owned by those modules.
     Content content;
     SceneManager scenes;
+    PhysicsWorld physics;
     std::unique_ptr<Window> window;
     std::optional<OffscreenContext> offscreen;
     RenderScene renderScene;
@@ -134,7 +136,10 @@ void Application::ReadInput() {
     services->input.BeginFrame();
 }
 
-void Application::StepPhysics() { services->scheduler.Run(Callback::FixedUpdate); }
+void Application::StepPhysics() {
+    services->scheduler.Run(Callback::FixedUpdate);
+    services->physics.Step();
+}
 
 void Application::Present() {
     services->renderScene.gizmos = {};

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_world.h"
 #include "engine/audio/audio_types.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_types.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 TypeList EngineTypes() {
     // One list from each module.
     return JoinTypes({
+        PhysicsTypes(),
         AnimationTypes(),
         RenderTypes(),
         AudioTypes(),

@@ -21,21 +21,23 @@ Archetype::Archetype(const BitSet& componentBitSet)
 
 Archetype::~Archetype() = default;
 
-const Transition& Archetype::AddTransition(const Archetype& target) {
-    auto transition = std::make_unique<Transition>(Transition{.target = &target});
-    for (const int id : target.componentIds) {
-        if (!poolsById[id]) transition->addedPools.push_back(target.poolsById[id]);
-    }
-    for (const int id : componentIds) transition->oldColumns.push_back({poolsById[id], target.poolsById[id]});
-    return *transitions.emplace_back(std::move(transition));
-}
-
 void Archetype::ConstructNewEntity(int entityIdx) {
     // By index: a constructor may attach another, which then runs on this row too.
     for (size_t i = 0; i < entityConstructors.size(); ++i) entityConstructors[i]->Construct(*this, entityIdx);
 }
 
 std::string Archetype::ToString() const { return ComponentIdManager::GetComponentNames(componentIds); }
+
+void Transition::Plan(const Archetype& from, const Archetype& to) {
+    source = &from;
+    target = &to;
+    addedPools.clear();
+    oldColumns.clear();
+    for (const int id : to.componentIds) {
+        if (!from.GetComponentPool(id)) addedPools.push_back(to.GetComponentPool(id));
+    }
+    for (const int id : from.componentIds) oldColumns.push_back({from.GetComponentPool(id), to.GetComponentPool(id)});
+}
 
 ArchetypeMap::Lookup ArchetypeMap::FindOrCreate(const BitSet& componentBitSet) {
     const uint32_t hash = BitSet::Hash(componentBitSet);

@@ -20,18 +20,6 @@ public:
     virtual void Construct(Archetype& archetype, int entryIdx) = 0;
 };
 
-/// What happens to each column when an entity moves from one archetype to another.
-struct Transition {
-    struct Column {
-        IComponentPool* from;
-        IComponentPool* to;  // null when the component leaves the entity
-    };
-
-    const Archetype* target;
-    std::vector<IComponentPool*> addedPools;
-    std::vector<Column> oldColumns;  // in ascending id order
-};
-
 /// Row r of every pool belongs to `entities[r]`.
 class Archetype {
 public:
@@ -48,14 +36,6 @@ public:
         return static_cast<ComponentPool<T>*>(poolsById[ComponentId<T>()]);
     }
 
-    /// Worked out on the first request, and kept.
-    const Transition& TransitionTo(const Archetype& target) {
-        for (const auto& transition : transitions) {
-            if (transition->target == &target) return *transition;
-        }
-        return AddTransition(target);
-    }
-
     /// Runs the entity constructors on a row whose values are all written.
     void ConstructNewEntity(int entityIdx);
 
@@ -69,10 +49,22 @@ public:
     std::vector<std::shared_ptr<IEntityConstructor>> entityConstructors;
 
 private:
-    const Transition& AddTransition(const Archetype& target);
-
-    std::vector<std::unique_ptr<Transition>> transitions;
     IComponentPool* poolsById[ComponentIdLimit] = {};
+};
+
+/// What happens to each column when an entity moves from one archetype to another.
+struct Transition {
+    struct Column {
+        IComponentPool* from;
+        IComponentPool* to;  // null when the component leaves the entity
+    };
+
+    void Plan(const Archetype& from, const Archetype& to);
+
+    const Archetype* source = nullptr;
+    const Archetype* target = nullptr;
+    std::vector<IComponentPool*> addedPools;
+    std::vector<Column> oldColumns;  // in ascending id order
 };
 
 class ArchetypeMap {

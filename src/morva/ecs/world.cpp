@@ -137,13 +137,14 @@ void World::MoveToArchetypeOfSet(EntityId entityId) {
         return;
     }
 
-    const Transition& transition = old->TransitionTo(newArchetype);
-    for (IComponentPool* pool : transition.addedPools) pool->AddComponent();
-    for (const Transition::Column& column : transition.oldColumns) {
+    if (lastTransition.source != old || lastTransition.target != &newArchetype) lastTransition.Plan(*old, newArchetype);
+    for (IComponentPool* pool : lastTransition.addedPools) pool->AddComponent();
+    for (size_t i = 0; i < lastTransition.oldColumns.size(); ++i) {
+        const Transition::Column column = lastTransition.oldColumns[i];
         if (column.to) {
             column.to->TakeRow(*column.from, oldRow);
         } else {
-            failure.Guard([&] { column.from->SwapAndRemove(oldRow); });
+            failure.Guard([=] { column.from->SwapAndRemove(oldRow); });
         }
     }
     const EntityId moved = SwapAndRemoveEntity(*old, oldRow);

@@ -107,6 +107,7 @@ private:
     std::vector<std::unique_ptr<Query>> queries;  // in creation order
     HashBuckets<Query> queryMap;
     EntityCommandBuffer entityCommandBuffer;
+    Transition lastTransition;  // kept, because moves come in runs of the same kind
     int componentOperationLock = 0;
 };
 
