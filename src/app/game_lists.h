@@ -11,6 +11,8 @@ std::vector<Morva::Ecs::ComponentType> ComponentTypes();
 
 /// The components and assets that content may name, beside the engine's.
 Engine::TypeList LoadableTypes();
+Engine::TypeList FrameworkTypes();
+Engine::TypeList GameTypes();
 
 Engine::StartupHooks StartupHooks();
 

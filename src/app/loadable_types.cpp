@@ -2,6 +2,9 @@
 
 namespace Cordon {
 
-Engine::TypeList LoadableTypes() { return {}; }
+Engine::TypeList LoadableTypes() {
+    // One list for each layer, each in a file of its own so that they compile side by side.
+    return Engine::JoinTypes({FrameworkTypes(), GameTypes()});
+}
 
 }  // namespace Cordon

@@ -25,6 +25,12 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     float SignedDistance(Vec3 point) const { return glm::dot(normal, point) + distance; }
+
+    /// Where the ray's line meets it, also behind the origin. For a ray along the plane, the origin.
+    Vec3 Intersect(const Ray& ray) const {
+        const float approach = glm::dot(normal, ray.direction);
+        return std::abs(approach) < 1e-30f ? ray.origin : ray.GetPoint(-SignedDistance(ray.origin) / approach);
+    }
 };
 
 /// An axis-aligned box.

@@ -41,6 +41,14 @@ T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * Clamp01(t);
 }
 
+/// From `p0` to `p3`, drawn toward the two between. `t` is clamped to 0..1.
+template <class T>
+T CubicBezier(const T& p0, const T& p1, const T& p2, const T& p3, float t) {
+    t = Clamp01(t);
+    const float u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
+
 /// Lands exactly on `target` when it is at most `maxDelta` away.
 inline float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + (target > current ? maxDelta : -maxDelta);

@@ -23,6 +23,9 @@ class Sequence {
 
 public:
     struct promise_type {
+        // Were it an aggregate, g++ 12 would fill it with the coroutine's arguments.
+        promise_type() = default;
+
         std::any current;
         std::exception_ptr error;
 

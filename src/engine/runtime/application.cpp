@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/window.h"
@@ -21,6 +22,9 @@
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_scene.h"
 
 namespace Engine {
 namespace {
@@ -76,6 +80,7 @@ struct Application::Services {
     void StartDrawing() {
         if (!window && !offscreen) offscreen.emplace();
         graphics.emplace();
+        uiRenderer.emplace();
     }
 
     PlatformServices platform;
@@ -92,7 +97,11 @@ struct Application::Services {
     std::optional<OffscreenContext> offscreen;
     RenderScene renderScene;
     std::optional<Graphics> graphics;
+    UiScene uiScene;
+    EventSystem eventSystem;
+    std::optional<UiRenderer> uiRenderer;
     AudioSystem audio;
+    NavigationWorld navigation;
     AnimationWorld animation;
 
     // Last, so that the objects are gone before the services that their components use.
@@ -118,12 +127,14 @@ void Application::RunFrame() {
     engine.mainThread.RunPosted();
     engine.scheduler.Run(Callback::Start);
     while (engine.clock.BeginFixedStep()) StepPhysics();
-    engine.scheduler.Run(Callback::Update);
+    engine.scheduler.RunUpdates([&engine] { engine.eventSystem.Update(); });
     engine.scheduler.StepRoutines();
+    engine.navigation.Update();
     engine.animation.Update();
     engine.scheduler.Run(Callback::LateUpdate);
     engine.renderScene.AdvanceEffects(Time::DeltaTime());
     engine.scenes.EndFrame();
+    engine.uiScene.FitCanvases();
     engine.audio.Update();
     Present();
 }
@@ -134,6 +145,7 @@ void Application::ReadInput() {
         SetFocus(services->window->HasFocus());
     }
     services->input.BeginFrame();
+    services->uiScene.FitCanvases();
 }
 
 void Application::StepPhysics() {
@@ -152,7 +164,10 @@ void Application::Present() {
 }
 
 /// Back to front. Nothing here may change the game: a headless run does not come by.
-void Application::DrawFrame() { services->graphics->DrawScene(); }
+void Application::DrawFrame() {
+    services->graphics->DrawScene();
+    services->uiRenderer->Draw();
+}
 
 Picture Application::TakeScreenshot() {
     if (!services->graphics) services->StartDrawing();

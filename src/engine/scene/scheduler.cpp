@@ -94,8 +94,18 @@ std::vector<Scheduler::Entry>& Scheduler::Settle(Callback callback) {
 
 bool Scheduler::HasListeners(Callback callback) { return !Settle(callback).empty(); }
 
-void Scheduler::Run(Callback callback, bool flag) {
-    for (const Entry& entry : Settle(callback)) {
+void Scheduler::Run(Callback callback, bool flag) { RunEntries(Settle(callback), callback, flag); }
+
+void Scheduler::RunUpdates(const std::function<void()>& atOrderZero) {
+    const std::span<const Entry> entries = Settle(Callback::Update);
+    const auto zero = std::ranges::lower_bound(entries, 0, {}, &Entry::updateOrder);
+    RunEntries({entries.begin(), zero}, Callback::Update, false);
+    atOrderZero();
+    RunEntries({zero, entries.end()}, Callback::Update, false);
+}
+
+void Scheduler::RunEntries(std::span<const Entry> entries, Callback callback, bool flag) {
+    for (const Entry& entry : entries) {
         Behaviour& behaviour = *entry.behaviour;
         if (!behaviour.running) continue;
         CallGuarded(behaviour, CallbackNames[static_cast<size_t>(callback)],

@@ -30,6 +30,8 @@ public:
 
     /// `flag` is the argument of the focus and pause callbacks.
     void Run(Callback callback, bool flag = false);
+    /// Runs Update, and `atOrderZero` once between the negative orders and the rest.
+    void RunUpdates(const std::function<void()>& atOrderZero);
     void StepRoutines();
     /// Whether any behaviour waits for the callback.
     bool HasListeners(Callback callback);
@@ -64,6 +66,7 @@ private:
 
     void Enlist(Behaviour& behaviour);
     std::vector<Entry>& Settle(Callback callback);
+    void RunEntries(std::span<const Entry> entries, Callback callback, bool flag);
     void Invoke(Behaviour& behaviour, Callback callback, bool flag);
     void Step(size_t routineIndex);
 

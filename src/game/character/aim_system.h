@@ -1,0 +1,40 @@
+// Finds the enemy under the cursor, and shows the gun's state in the cursor.
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/vocabulary.h"
+
+namespace Game {
+
+struct AimCursorComp : IComponent {
+    Ref<Engine::Canvas> canvas;
+    Ref<Engine::Animator> animator;
+    float maxRadius = 0;  // metres by which the aim may miss
+    float maxDistance = 0;
+    /// Whatever in it is no enemy blocks the aim.
+    Engine::LayerMask targetLayerMask;
+    Ref<GameObject> markGameObject;
+    Ref<GameObject> hasTargetMarkGameObject;
+    Ref<GameObject> reloadingState;
+    Ref<GameObject> changingWeaponState;
+    Ref<GameObject> noAmmoState;
+    Ref<Engine::Image> reloadingSlider;
+    Engine::RaycastHit hit;  // on an enemy, or empty
+    ENGINE_FIELDS(AimCursorComp, canvas, animator, maxRadius, maxDistance, targetLayerMask, markGameObject,
+                  hasTargetMarkGameObject, reloadingState, changingWeaponState, noAmmoState, reloadingSlider)
+};
+
+struct AimCursorSerialized : SerializedComponent<AimCursorComp> {};
+
+struct AimTargetComp : IComponent {};
+struct AimTargetSerialized : SerializedComponent<AimTargetComp> {};
+
+class AimSystem : public SystemBase {
+public:
+    void Update();
+};
+
+}  // namespace Game

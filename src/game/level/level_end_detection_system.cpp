@@ -1,0 +1,85 @@
+#include "game/level/level_end_detection_system.h"
+
+#include "engine/base/log.h"
+#include "game/character/character_animation_system.h"
+#include "game/currency/gold_coin_singleton.h"
+#include "game/data/game_settings.h"
+#include "game/data/player_data.h"
+#include "game/level/level_state.h"
+#include "game/names/anim_c.h"
+#include "game/player/player.h"
+#include "game/wave/wave.h"
+#include "morva/misc/coroutine_system.h"
+#include "morva/save/save_utils.h"
+
+namespace Game {
+namespace {
+
+using GameState = LevelStateSingleton::GameState;
+
+void EndAndPay(GameState state, int goldCoinPerKill) {
+    LevelStateSingleton& level = LevelStateSingleton::Instance();
+    level.state = state;
+    level.goldCoinPerKill = goldCoinPerKill;
+    level.goldEarned = goldCoinPerKill * level.killCount;
+    GoldCoinSingleton::Instance().Increase(level.goldEarned, true);
+}
+
+}  // namespace
+
+void LevelEndDetectionSystem::Awake() {}
+
+void LevelEndDetectionSystem::Update() {
+    if (LevelStateSingleton::Instance().state != GameState::Game) return;
+
+    const WaveInfoSingleton& waves = WaveInfoSingleton::Instance();
+    if (waves.currentWaveIsCompleted && waves.currentWave == waves.numberOfWaves) {
+        triggerLevelComplete = true;
+    } else {
+        Q().Include<Player::PlayerComp>().For<Player::PlayerHealthComp>([this](Player::PlayerHealthComp& health) {
+            if (health.currentHealth <= 0) triggerLevelFail = true;
+        });
+    }
+
+    if (triggerLevelComplete) {
+        Win();
+    } else if (triggerLevelFail) {
+        Fail();
+    }
+}
+
+void LevelEndDetectionSystem::Win() {
+    ++PlayerData::Get().lastUnlockedLevel;
+    try {
+        Morva::Save::SaveUtils::SaveAll();
+    } catch (const std::exception& error) {
+        // The level is won all the same, and the next save may well succeed.
+        Engine::Log::Error("The progress could not be saved: {}", error.what());
+    }
+    // The gold reaches the file with the next save.
+    EndAndPay(GameState::LevelComplete, GameSettings::Instance().goldCoinPerKillOnWin);
+
+    const PrefabReferences& prefabs = PrefabReferences::Instance();
+    Morva::Misc::StartCoroutine(
+        *this, InstantiateWithDelay(prefabs.levelComplete, prefabs.levelCompleteSoundEntityPrefab, PopupDelay));
+}
+
+void LevelEndDetectionSystem::Fail() {
+    EndAndPay(GameState::LevelFailed, GameSettings::Instance().goldCoinPerKillOnFail);
+    Q().For<CharacterAnimatorComp>(
+        [](CharacterAnimatorComp& character) { character.animator->Play(AnimC::StateHash::Movement_Death); });
+
+    const PrefabReferences& prefabs = PrefabReferences::Instance();
+    Morva::Misc::StartCoroutine(
+        *this, InstantiateWithDelay(prefabs.levelFailed, prefabs.levelFailedSoundEntityPrefab, PopupDelay));
+}
+
+Engine::Sequence LevelEndDetectionSystem::InstantiateWithDelay(Ref<GameObject> popup, Ref<GameObject> sound,
+                                                               float delay) {
+    Engine::Sequence wait = Morva::Core::Routine::WaitSeconds(delay);
+    co_yield std::move(wait);
+    Creation::Instantiate(GetWorld(), popup);
+    Creation::Instantiate(GetWorld(), sound);
+}
+
+}  // namespace Game

@@ -1,0 +1,46 @@
+#include "morva/tween/tween_system.h"
+#include "support/world_app.h"
+
+namespace Morva::Tween {
+namespace {
+
+using Engine::Vec3;
+
+struct Slide : GenericInterpolation, IEndListener {
+    int completions = 0;
+    void Update(TweenState& state, float normalizedTime) override { state.pos.x = normalizedTime; }
+    void OnComplete() override { ++completions; }
+};
+
+TEST(Tween, CarriesTimeFromStepToStepAndCombinesTracks) {
+    Testing::WorldApp app;
+    app.BootBound(R"([{"name": "A", "scale": 2, "components": {"GameObjectEntity": {}}}])");
+    Engine::Transform& transform = Testing::Find("A").GetTransform();
+    const auto slide = std::make_shared<Slide>();
+    TweenRunner runner(transform, true);
+    runner.ScaleToRelative(0.5f, Vec3(1.5f), Easing::Linear)
+        .ScaleToRelative(0.5f, Vec3(4), Easing::Linear)
+        .SetScaleRelative(Vec3(0.5f));
+    runner.SetupNewTween(false);
+    runner.AddInterpolation(2, slide);
+
+    EXPECT_FALSE(runner.UpdateForward(0.75f));
+    EXPECT_EQ(transform.LocalScale(), Vec3(5.5f));
+    EXPECT_FALSE(runner.UpdateForward(0.25f));
+    EXPECT_EQ(transform.LocalScale(), Vec3(1));
+    EXPECT_EQ(transform.Position().x, 0.5f);
+    EXPECT_TRUE(runner.UpdateForward(5) && runner.UpdateForward(5));
+    EXPECT_EQ(slide->completions, 1);
+
+    app.host->update = [&] { app.Get<TweenSystem>().Update(); };
+    EntityTweenExtensions::Tween(Testing::EntityOf("A"), false).ScaleToRelative(0.1f, Vec3(3), [](float t) {
+        return t * 100;
+    });
+    app.Step();
+    EXPECT_EQ(transform.LocalScale(), Vec3(3)) << "an easing that overshoots is clamped";
+    app.Step(6);
+    EXPECT_FALSE(Testing::EntityOf("A").HasComponent<TweenComp>());
+}
+
+}  // namespace
+}  // namespace Morva::Tween
