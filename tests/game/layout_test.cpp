@@ -54,7 +54,7 @@ const GameScreen Screens[] = {
      "Level01Scene",
      [](GameApp&) { Game::WaveInfoSingleton::Instance().currentWaveIsCompleted = true; },
      {"Card1", "Card2", "Card3"},
-     {"Panel/Prompt"},
+     {"Panel/Banner"},
      true},
     {"Win",
      "Level01Scene",
