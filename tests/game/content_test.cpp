@@ -6,13 +6,13 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/files.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/off_mesh_link.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/sprite.h"
 #include "game/character/character_controller.h"
 #include "game/enemy/ai_system.h"
-#include "game/enemy/enemy.h"
 #include "game/enemy/enemy_ai.h"
 #include "game/enemy/spawn_system.h"
 #include "game/gun/target_obstacle_system.h"
@@ -79,10 +79,10 @@ TEST(GameContent, EveryFileLoadsAndPassesItsValidationHooks) {
 
     for (const std::string& scene : Content::List("scenes", ".json")) {
         SCOPED_TRACE(scene);
-        SceneManager::LoadScene(scene);
-        app.Step();
-        EXPECT_EQ(SceneManager::GetActiveScene().GetPath(), scene);
+        app.BootScene(scene);
+        // Before the first frame, at whose end the authoring components are gone.
         for (const Transform* root : SceneManager::GetActiveScene().Roots()) Validate(root->GetGameObject());
+        app.Step();
     }
 }
 
@@ -236,7 +236,7 @@ TEST_P(LevelContent, ThePlayerCanNeitherLeaveNorHideNorSeeEveryCell) {
 TEST_P(LevelContent, TheFirstEnemyIsInSightWithinTenSeconds) {
     const auto enemyInSight = [] {
         std::vector<Vec3> heads;
-        for (const auto* enemy : FindObjectsOfType<EnemySerialized>()) {
+        for (const auto* enemy : FindObjectsOfType<NavMeshAgent>()) {
             heads.push_back(enemy->GetTransform().Position() + Axis::Up * 1.5f);
         }
         std::vector<Enemy::PointVisibility> seen(heads.size());
