@@ -144,7 +144,10 @@ void Content::LoadJson(const Json& json, std::string_view name, Loaded& entry) {
         ReadAsset(asset, json);
     } else {
         ObjectReader reader(templates);
-        entry.object = reader.CreateRoot(json, name);
+        GameObject& root = reader.CreateRoot(json, name);
+        // One that is built on another template would otherwise keep that one's name.
+        if (!json.Find("name")) root.SetName(std::string(name));
+        entry.object = root;
         reader.ReadFields();
     }
 }

@@ -56,6 +56,13 @@ TEST_F(ContentFiles, InstancesAndClonesPointInsideThemselves) {
     EXPECT_EQ(link.targets.at(1).Get(), &Find("Outside").GetTransform());
 }
 
+TEST_F(ContentFiles, ATemplateBuiltOnAnotherIsNamedAfterItsOwnFile) {
+    app.Write("t/lamp.json", "{}");
+    app.Write("t/street_lamp.json", R"({"template": "t/lamp", "components": {"Link": {"targets": ["#street_lamp"]}}})");
+    app.Boot(R"([{"template": "t/street_lamp"}])");
+    EXPECT_EQ(Find<Link>("street_lamp").targets.at(0).Get(), &Find("street_lamp").GetTransform());
+}
+
 TEST_F(ContentFiles, BrokenFilesNameTheFileAndThePlace) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"name\": }", "line 2"},
