@@ -27,7 +27,7 @@ AssertionResult LoggedInOrder(const LogCapture& log, std::initializer_list<std::
 }
 
 bool Reaches(TestApp& app, std::string_view scene) {
-    return app.StepUntil([&] { return SceneManager::GetActiveScene().name == scene; });
+    return app.StepUntil([&] { return SceneManager::GetActiveScene().GetName() == scene; });
 }
 
 TEST(ServicesStartUp, LeadsANewPlayerIntoTheFirstLevelAndAWinnerIntoTheMenu) {
