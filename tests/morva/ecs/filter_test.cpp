@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "allocation_count.h"
+#include "support/allocation/allocation_count.h"
 #include "ecs_fixture.h"
 
 namespace Morva::Ecs {
