@@ -23,7 +23,7 @@ std::string BodyTemplate() {
                                     "repeat": {{"count": 3, "offset": [0, 0, 0.08]}}}})",
                              comma, bone);
         bones += fmt::format(R"({}{{"name": "Bone{}", "position": [{}, {}, 0]}})", comma, bone, bone % 2 * 0.22f,
-                             0.15f + bone / 2 * 0.32f);
+                             0.15f + static_cast<float>(bone / 2) * 0.32f);
     }
     return fmt::format(R"({{"components": {{"BodyRenderer": {{"model": {{"parts": [{}]}}}}}}, "children": [{}]}})",
                        parts, bones);

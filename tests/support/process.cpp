@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,12 +30,13 @@ std::vector<std::string> ChildEnvironment(const ProcessOptions& options) {
         if (!replaced) variables.push_back(variable);
     }
     for (const auto& [name, value] : options.environment)
-        if (!value.empty()) variables.push_back(name + "=" + value);
+        if (!value.empty()) variables.push_back(fmt::format("{}={}", name, value));
     return variables;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

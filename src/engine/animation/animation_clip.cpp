@@ -19,7 +19,7 @@ struct Key {
 AnimationClip::Track ParseTarget(std::string_view target) {
     const auto takeLast = [&target] {
         const size_t dot = target.rfind('.');
-        const std::string last(target.substr(dot + 1));
+        std::string last(target.substr(dot + 1));
         target = dot == target.npos ? "" : target.substr(0, dot);
         return last;
     };

@@ -36,7 +36,8 @@ GuiRenderer::GuiRenderer() : program(VertexShader, FragmentShader) {
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+                          // GL takes an offset into the bound buffer as a pointer.
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));  // NOLINT(performance-no-int-to-ptr)
     glBindVertexArray(0);
 }
 

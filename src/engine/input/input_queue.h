@@ -87,7 +87,7 @@ private:
     Vec2 queuedWheel;
     std::string queuedText;
     InputState state;
-    const InputState untouched;
+    const InputState untouched{};
     bool blocked = false;
 };
 

@@ -20,7 +20,7 @@ private:
         int olderId, newerId;
         bool isTrigger;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads it
     };
 
     struct Contact {

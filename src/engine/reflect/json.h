@@ -29,14 +29,15 @@ public:
     using Array = std::vector<Json>;
     using Members = std::vector<Member>;
 
-    Json() = default;
-    Json(bool value) : value(value) {}
-    Json(int value) : value(int64_t{value}) {}
-    Json(int64_t value) : value(value) {}
-    Json(float value) : value(value) {}
-    Json(double value) : value(value) {}
-    Json(std::string value) : value(std::move(value)) {}
-    Json(const char* value) : value(std::string(value)) {}
+    // Defined below Member, which the value must know in full.
+    Json();
+    Json(bool value);
+    Json(int value);
+    Json(int64_t value);
+    Json(float value);
+    Json(double value);
+    Json(std::string value);
+    Json(const char* value);
     Json(Array value);
     Json(Members value);
 
@@ -75,6 +76,15 @@ struct Json::Member {
     std::string key;
     Json value;
 };
+
+inline Json::Json() = default;
+inline Json::Json(bool value) : value(value) {}
+inline Json::Json(int value) : value(int64_t{value}) {}
+inline Json::Json(int64_t value) : value(value) {}
+inline Json::Json(float value) : value(value) {}
+inline Json::Json(double value) : value(value) {}
+inline Json::Json(std::string value) : value(std::move(value)) {}
+inline Json::Json(const char* value) : value(std::string(value)) {}
 
 /// Runs `read`, and adds `step` to the place of a JsonError that it throws.
 template <class Step, class Read>

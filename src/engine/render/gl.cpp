@@ -48,7 +48,8 @@ void SetFloatAttributes(std::initializer_list<int> widths, GLuint firstLocation,
     for (const int width : widths) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, width, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(offset));
+                              // GL takes an offset into the bound buffer as a pointer.
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         glVertexAttribDivisor(location++, divisor);
         offset += width * sizeof(float);
     }

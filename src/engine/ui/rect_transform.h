@@ -51,6 +51,7 @@ private:
         RectTransform* owner;
         void (RectTransform::*read)(const Json&);
 
+        // Copies nothing: a copy keeps its own owner. NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
         Shorthand& operator=(const Shorthand&) { return *this; }
         void ReadJson(const Json& json) {
             if (!json.IsNull()) (owner->*read)(json);

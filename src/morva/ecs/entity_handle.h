@@ -13,7 +13,7 @@ struct EntityId {
     int idx = 0;
     int generationId = 0;
 
-    auto operator<=>(const EntityId&) const = default;
+    auto operator<=>(const EntityId&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads it
 };
 
 /// Must not be used after its world is gone. Equality, order and hash ignore the world.

@@ -40,9 +40,9 @@ TEST(Random, SpreadsEvenly) {
         innerCircle += glm::length(random.InsideUnitCircle()) < 0.5f;
         innerSphere += glm::length(random.InsideUnitSphere()) < 0.5f;
     }
-    for (int value = -2; value < 2; ++value) EXPECT_NEAR(counts[value], Draws / 4, 150);
-    EXPECT_NEAR(innerCircle, Draws / 4, 150);
-    EXPECT_NEAR(innerSphere, Draws / 8, 100);
+    for (int value = -2; value < 2; ++value) EXPECT_NEAR(counts[value], Draws / 4.0, 150);
+    EXPECT_NEAR(innerCircle, Draws / 4.0, 150);
+    EXPECT_NEAR(innerSphere, Draws / 8.0, 100);
 }
 
 }  // namespace

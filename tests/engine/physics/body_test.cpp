@@ -66,7 +66,7 @@ std::vector<Rigidbody*> KillEnemy(TestApp& app) {
     app.Step(5);
     EXPECT_THAT(Find<Rigidbody>("Hips").Position(), IsNear(Vec3(3, 0.95f, 0), 1e-5f));
 
-    const std::vector<Rigidbody*> bodies = enemy.GetComponentsInChildren<Rigidbody>();
+    std::vector<Rigidbody*> bodies = enemy.GetComponentsInChildren<Rigidbody>();
     Find("Hips").GetTransform().SetParent(nullptr);
     Destroy(enemy);
     for (Rigidbody* body : bodies) {

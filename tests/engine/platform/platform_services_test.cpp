@@ -53,6 +53,7 @@ TEST_F(Platform, AnUnwritableDataFolderIsReportedAndValuesLastForTheRun) {
     Preferences::SetInt("count", 1);
     EXPECT_EQ(log.Count("Cannot save the preferences"), 1);
     EXPECT_EQ(Preferences::GetInt("count"), 1);
+    // A copy, to compare with the next answer. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string identifier = App::DeviceIdentifier();
     EXPECT_EQ(App::DeviceIdentifier(), identifier);
 }
@@ -68,6 +69,7 @@ TEST_F(Platform, TheDefaultDataFolderFollowsXdg) {
 }
 
 TEST_F(Platform, TheDeviceIdentifierBelongsToTheInstallation) {
+    // A copy, to compare with the next answer. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string first = App::DeviceIdentifier();
     Preferences::DeleteAll();
     Restart();

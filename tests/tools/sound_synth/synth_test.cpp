@@ -42,7 +42,8 @@ TEST(SoundSynth, NamesThePlaceOfAMistake) {
         {R"("wave": "noise", "filters": [{"type": "lowpass", "frequency": 0}])", "/filters/0/frequency: expected"},
     };
     for (const auto& [keys, problem] : cases) {
-        EXPECT_THAT([&] { RenderLayer(keys); },
+        const char* layer = keys;  // a binding of its own, which a lambda may capture
+        EXPECT_THAT([&] { RenderLayer(layer); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(problem)));
     }
 }
