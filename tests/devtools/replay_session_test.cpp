@@ -98,19 +98,22 @@ Session Record() {
     EXPECT_TRUE(app.StepUntil([] { return FindObjectOfType<Game::LevelController>() && !FindObject("SceneLoader"); }));
     app.Step(10);
 
+    // The gun fires by itself at an enemy in the aim.
+    EXPECT_TRUE(app.StepUntil([] { return Game::LevelStateSingleton::Instance().killCount > 0; }, 1500));
+
     // Run and turn at once, two fingers down together.
     Finger stick(app, 0), look(app, 1), crouch(app, 2), card(app, 3);
     stick.Press({320, 260});
     look.Press({900, 360});
-    for (int step = 0; step < 40; ++step) {  // a look to the right and back
-        stick.DragTo({345, 262});
-        look.DragTo(Vec2(900 + (step % 2), 360));
+    for (int step = 0; step < 12; ++step) {
+        stick.DragTo({345, 300});
+        look.DragTo(Vec2(900 + 4 * step, 360));
     }
     stick.Release();
     look.Release();
 
     crouch.Press(ScreenCentre(Find("CrouchButton")));
-    app.Step(45);
+    app.Step(20);
     crouch.Release();
 
     session.waveEndFrame = Time::FrameCount();
@@ -118,7 +121,7 @@ Session Record() {
     EXPECT_TRUE(app.StepUntil([] { return IsShown("Card1"); }));
     app.Step(30);
     card.Tap("Card1");
-    app.Step(600);  // until the second wave has reached him
+    app.Step(300);
 
     session.outcome = OutcomeNow();
     session.crouchToggles = app.log.Count("Crouch ");
@@ -133,6 +136,7 @@ TEST(ReplaySession, PlaysTheRecordedGameAgainInAFreshApplication) {
     const Session recorded = Record();
     ASSERT_FALSE(recorded.replayFile.empty());
     EXPECT_EQ(recorded.outcome.scene, "Level01Scene");
+    EXPECT_GT(recorded.outcome.kills, 0);
     EXPECT_LT(recorded.outcome.health, 100);
     EXPECT_EQ(recorded.crouchToggles, 1);
 
