@@ -1,4 +1,4 @@
-// What a replay file holds: the frame times and fingers of a session, and the random state where it began.
+// What a replay file holds: the frame times and fingers of a run, and the random state where it began.
 #pragma once
 
 #include <filesystem>

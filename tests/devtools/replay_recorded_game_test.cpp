@@ -1,4 +1,4 @@
-// A session of the real game, recorded through real touches and played back in a fresh application.
+// A stretch of the real game, recorded through real touches and played back in a fresh application.
 #include <gmock/gmock.h>
 
 #include "devtools/replay/frame_recorder_mono.h"
@@ -79,7 +79,7 @@ void StepTo(TestApp& app, int64_t frame) {
     app.Step(static_cast<int>(frame - Time::FrameCount()));
 }
 
-struct Session {
+struct Played {
     std::string replayFile;
     int64_t waveEndFrame = 0;
     Outcome outcome;
@@ -88,8 +88,8 @@ struct Session {
 };
 
 /// Level 1 from an empty data folder, in the editor so that it records.
-Session Record() {
-    Session session;
+Played Record() {
+    Played played;
     GameApp app;
     app.options.details.isEditor = true;
     app.options.seed = RecordedSeed;
@@ -116,24 +116,24 @@ Session Record() {
     app.Step(20);
     crouch.Release();
 
-    session.waveEndFrame = Time::FrameCount();
+    played.waveEndFrame = Time::FrameCount();
     EndTheWave();
     EXPECT_TRUE(app.StepUntil([] { return IsShown("Card1"); }));
     app.Step(30);
     card.Tap("Card1");
     app.Step(300);
 
-    session.outcome = OutcomeNow();
-    session.crouchToggles = app.log.Count("Crouch ");
+    played.outcome = OutcomeNow();
+    played.crouchToggles = app.log.Count("Crouch ");
     app.Shutdown();
     for (const auto& entry : std::filesystem::directory_iterator(app.DataFolder() / "Library/Morva/Replays"))
-        session.replayFile = Files::ReadAll(entry.path());
-    session.saved = SavedFiles(app.DataFolder());
-    return session;
+        played.replayFile = Files::ReadAll(entry.path());
+    played.saved = SavedFiles(app.DataFolder());
+    return played;
 }
 
-TEST(ReplaySession, PlaysTheRecordedGameAgainInAFreshApplication) {
-    const Session recorded = Record();
+TEST(RecordedGame, PlaysTheRecordedGameAgainInAFreshApplication) {
+    const Played recorded = Record();
     ASSERT_FALSE(recorded.replayFile.empty());
     EXPECT_EQ(recorded.outcome.scene, "Level01Scene");
     EXPECT_GT(recorded.outcome.kills, 0);
