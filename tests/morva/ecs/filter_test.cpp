@@ -1,7 +1,7 @@
 #include <numeric>
 
-#include "allocation_count.h"
 #include "ecs_fixture.h"
+#include "support/allocation/allocation_count.h"
 
 namespace Morva::Ecs {
 namespace {

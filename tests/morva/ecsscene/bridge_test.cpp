@@ -1,6 +1,7 @@
 #include "morva/ecsscene/filter_extensions.h"
 #include "morva/ecsscene/pool_manager.h"
 #include "morva/misc/destroy_system.h"
+#include "support/allocation/allocation_count.h"
 #include "support/world_app.h"
 
 namespace Morva::EcsScene {
@@ -108,6 +109,20 @@ TEST_F(Bridge, APoolHandsOutTheLastReleasedWithFreshValues) {
     app.Step();
     EXPECT_TRUE(fresh.IsAlive());
     EXPECT_FALSE(firstObject || secondObject);
+}
+
+TEST_F(Bridge, AWarmPoolHandsOutAndTakesBackWithoutAllocating) {
+    app.BootBound();
+    for (const char* path : {"spark", "templates/guns/bullet"}) {
+        const auto original = Content::Load<GameObject>(path);
+        const auto allocationsOfARound = [&] {
+            const size_t before = AllocationCount();
+            Creation::InstantiatePooled(app.World(), original, {1, 0, 0}, {}).Destroy();
+            return AllocationCount() - before;
+        };
+        EXPECT_GT(allocationsOfARound(), 0u) << path;
+        EXPECT_EQ(allocationsOfARound(), 0u) << path;
+    }
 }
 
 TEST_F(Bridge, FindsTheNearestAndFarthestEntity) {

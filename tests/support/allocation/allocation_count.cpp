@@ -1,4 +1,4 @@
-#include "allocation_count.h"
+#include "support/allocation/allocation_count.h"
 
 #include <cstdlib>
 #include <new>
