@@ -1,9 +1,9 @@
 // The program with a replay file: a bad one is refused before start-up, and a good one draws the same picture twice.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "engine/base/files.h"
+#include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace Testing {
@@ -14,17 +14,15 @@ namespace fs = std::filesystem;
 
 struct Ran {
     int status = -1;
-    std::string errors;
+    std::string errors;  // and what it printed
 };
 
 /// The program, headless, in a data folder of its own.
-Ran Cordon(const TempFolder& folder, const std::string& arguments) {
-    const fs::path errors = folder.Path() / "stderr.txt";
-    const std::string command = fmt::format("'{}' --headless --data-dir '{}' {} 2>'{}' >/dev/null",
-                                            (Files::ExecutableFolder() / "cordon").string(),
-                                            (folder.Path() / "data").string(), arguments, errors.string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::ReadAll(errors)};
+Ran Cordon(const TempFolder& folder, std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--headless", "--data-dir", (folder.Path() / "data").string()});
+    Ran ran;
+    ran.status = Testing::Run(Testing::GameProgram(), {.arguments = std::move(arguments)}, ran.errors);
+    return ran;
 }
 
 constexpr std::string_view OneFrame =
@@ -57,7 +55,7 @@ TEST(ReplayCommandLine, RefusesAFileThatCannotBePlayedWithOneLineAndStatusTwo) {
     for (const auto& [problem, text, says] : cases) {
         TempFolder folder;
         if (text) folder.Write("replay.replay", *text);
-        const Ran run = Cordon(folder, fmt::format("--replay '{}'", (folder.Path() / "replay.replay").string()));
+        const Ran run = Cordon(folder, {"--replay", (folder.Path() / "replay.replay").string()});
         EXPECT_EQ(run.status, 2) << problem << ": " << run.errors;
         EXPECT_THAT(run.errors, testing::HasSubstr(says)) << problem;
         EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << problem << ": " << run.errors;
@@ -65,12 +63,13 @@ TEST(ReplayCommandLine, RefusesAFileThatCannotBePlayedWithOneLineAndStatusTwo) {
     // The good one of the same form plays, to its end.
     TempFolder folder;
     folder.Write("replay.replay", good);
-    EXPECT_EQ(Cordon(folder, fmt::format("--replay '{}'", (folder.Path() / "replay.replay").string())).status, 0);
+    EXPECT_EQ(Cordon(folder, {"--replay", (folder.Path() / "replay.replay").string()}).status, 0);
 }
 
 TEST(ReplayCommandLine, DrawsTheSamePictureEachTimeAtTheRecordedSize) {
     TempFolder recorded;
-    ASSERT_EQ(Cordon(recorded, "--editor --scene Level01Scene --size 960x640 --frames 90").status, 0);
+    ASSERT_EQ(Cordon(recorded, {"--editor", "--scene", "Level01Scene", "--size", "960x640", "--frames", "90"}).status,
+              0);
     const std::vector<fs::path> files(fs::directory_iterator(recorded.Path() / "data/Library/Morva/Replays"), {});
     ASSERT_THAT(files, testing::SizeIs(1));
 
@@ -78,9 +77,7 @@ TEST(ReplayCommandLine, DrawsTheSamePictureEachTimeAtTheRecordedSize) {
     for (int run = 0; run < 2; ++run) {
         TempFolder folder;
         const fs::path picture = folder.Path() / "last.png";
-        ASSERT_EQ(
-            Cordon(folder, fmt::format("--replay '{}' --screenshot '{}'", files[0].string(), picture.string())).status,
-            0);
+        ASSERT_EQ(Cordon(folder, {"--replay", files[0].string(), "--screenshot", picture.string()}).status, 0);
         pictures.push_back(Files::ReadAll(picture));
     }
     EXPECT_EQ(pictures[0], pictures[1]);
