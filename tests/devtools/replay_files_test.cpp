@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/replay/frame_recorder_mono.h"
+#include "devtools/replay/input_visualizer_mono.h"
 #include "devtools/replay/random_name_generator.h"
 #include "devtools/replay/replay_player.h"
 #include "devtools/replay/replay_player_mono.h"
@@ -171,6 +172,52 @@ TEST_F(Recorder, RemovesItselfInTheFirstFrameOfAReplayAndWritesNothing) {
     EXPECT_EQ(app.log.Count("Recording Finished"), 1);
     app.Shutdown();
     EXPECT_FALSE(fs::exists(folder));
+}
+
+/// Two fingers: one held from the first frame, one that goes down in the second and up in the fourth.
+Recording TwoFingers(int frames) {
+    Recording recording;
+    recording.width = 1280;
+    recording.height = 720;
+    recording.scenePath = "scenes/Test";
+    for (int index = 0; index < frames; ++index) {
+        Morva::Input::FingerManagerMono::State state;
+        state.fingerCurrentStates.push_back({.pos = {300, 200}, .downThisFrame = index == 0, .down = true, .id = 0});
+        if (index >= 1 && index <= 3)
+            state.fingerCurrentStates.push_back({.pos = {900, 400},
+                                                 .downThisFrame = index == 1,
+                                                 .upThisFrame = index == 3,
+                                                 .down = index < 3,
+                                                 .id = 1});
+        recording.frames.push_back({1.0f / 60, state});
+    }
+    return recording;
+}
+
+TEST(ReplayInputVisualizer, ShowsACircleUnderEachHeldFingerAndAFlashWhereOneGoesDown) {
+    GameApp app;
+    DefaultNamespace::ReplayPlayer::Play(TwoFingers(60).ToJson(), true);
+    app.Boot();
+    const auto shownCircles = [] {
+        std::vector<Vec3> shown;
+        for (const auto& circle : FindObjectOfType<InputVisualizerMono>()->inputCircleList)
+            if (circle->GetGameObject().ActiveInHierarchy()) shown.push_back(circle->GetTransform().Position());
+        return shown;
+    };
+    const auto flashes = [] {
+        return std::ranges::count_if(
+            FindObjectOfType<InputVisualizerMono>()->GetTransform().Children(),
+            [](const Transform* child) { return child->GetGameObject().GetName() == "Press(Clone)"; });
+    };
+
+    app.Step(2);
+    EXPECT_THAT(shownCircles(), testing::ElementsAre(Vec3(300, 200, 0), Vec3(900, 400, 0)));
+    EXPECT_EQ(flashes(), 2);  // one for each press
+    app.Step(2);              // the second finger is up
+    EXPECT_THAT(shownCircles(), testing::ElementsAre(Vec3(300, 200, 0)));
+    EXPECT_EQ(FindObjectOfType<InputVisualizerMono>()->inputCircleList.size(), 2u);
+    app.Step(30);  // half a second
+    EXPECT_EQ(flashes(), 0);
 }
 
 }  // namespace
