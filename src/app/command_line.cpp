@@ -5,6 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "devtools/replay/recording.h"
+#include "engine/base/files.h"
+
 namespace Cordon {
 namespace {
 
@@ -23,6 +26,14 @@ Engine::Vec2i ParseSize(const std::string& text) {
     return size;
 }
 
+/// Starts the run in the recording's scene, at the size it was recorded at.
+void StartReplay(CommandLine& line, const std::string& file) {
+    const Morva::Replay::Recording recording = Morva::Replay::ReadRecordingFile(file);
+    line.replay = Engine::Files::ReadAll(file);
+    line.options.firstScene = recording.scenePath;
+    line.options.size = {recording.width, recording.height};
+}
+
 }  // namespace
 
 std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* const* argv) {
@@ -30,6 +41,7 @@ std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* con
     Engine::ApplicationOptions& options = line.options;
     options.firstScene = "Preload";
     std::string dataFolder;
+    std::string replayFile;
 
     CLI::App flags("Cordon: hold a quarantined town against waves of infected.", "cordon");
     flags
@@ -38,12 +50,11 @@ std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* con
         ->type_name("DIR");
     flags.add_flag("--editor", options.details.isEditor,
                    "Behave as in the editor: gizmos, simulated ads, readable saves");
-    flags
-        .add_option_function<std::string>(
-            "--size", [&](const std::string& text) { options.size = ParseSize(text); },
-            "Screen size (default: 1280x720)")
-        ->type_name("WxH");
-    flags.add_option("--scene", options.firstScene, "First scene (default: Preload)")->type_name("NAME");
+    CLI::Option* size = flags.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Screen size (default: 1280x720)");
+    size->type_name("WxH");
+    CLI::Option* scene =
+        flags.add_option("--scene", options.firstScene, "First scene (default: Preload)")->type_name("NAME");
     flags.add_option("--seed", options.seed, "Start state of the random generator")->type_name("N");
     flags.add_flag("--headless", options.headless, "No window and no sound; frames of 1/60 s as fast as they compute");
     flags.add_option("--frames", line.frames, "Quit after N frames")
@@ -51,6 +62,14 @@ std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* con
         ->check(CLI::Range(int64_t{0}, INT64_MAX).description(""));
     flags.add_option("--screenshot", line.screenshotFile, "Write the last frame as PNG; works headless")
         ->type_name("FILE");
+
+    CLI::Option* replay = flags
+                              .add_option("--replay", replayFile,
+                                          "Play a recording in its scene, at its size; a headless run ends with it")
+                              ->type_name("FILE")
+                              ->excludes(scene)
+                              ->excludes(size);
+    flags.add_flag("--show-touches", line.showTouches, "Show the fingers of the replay")->needs(replay);
 
     try {
         flags.parse(argc, argv);
@@ -62,6 +81,14 @@ std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* con
         return BadUsage;
     }
     options.details.dataFolder = dataFolder;
+    if (!replayFile.empty()) {
+        try {
+            StartReplay(line, replayFile);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "cordon: {}\n", error.what());
+            return BadUsage;
+        }
+    }
     return line;
 }
 

@@ -16,9 +16,13 @@ struct CommandLine {
     Engine::ApplicationOptions options;
     std::optional<int64_t> frames;
     std::string screenshotFile;
+    /// The text of a replay file that has been checked; the options already start in its scene, at its size.
+    std::string replay;
+    bool showTouches = false;
 };
 
-/// A status when the program is to end at once: the help, or one line on what is wrong, has been printed.
+/// A status when the program is to end at once: the help, or one line on what is wrong, has been printed. A replay
+/// file is read and checked here.
 std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* const* argv);
 
 }  // namespace Cordon

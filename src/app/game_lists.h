@@ -14,6 +14,7 @@ Engine::TypeList LoadableTypes();
 Engine::TypeList FrameworkTypes();
 Engine::TypeList ServicesTypes();
 Engine::TypeList GameTypes();
+Engine::TypeList DevtoolsTypes();
 
 Engine::StartupHooks StartupHooks();
 

@@ -13,7 +13,11 @@
 #include "game/data/game_settings.h"
 #include "game/data/gun_settings.h"
 #include "game/debug/body_slicer_mono.h"
+#include "game/debug/editor_markers.h"
 #include "game/debug/field_of_view.h"
+#include "game/debug/mono_database_test.h"
+#include "game/debug/navmesh_test_mono.h"
+#include "game/debug/serialized_entity_test.h"
 #include "game/debug/visibility_test_mono.h"
 #include "game/enemy/attack_system.h"
 #include "game/enemy/enemy.h"
@@ -71,7 +75,9 @@ Engine::TypeList GameTypes() {
         // game/data
         Types<GameSettings, EnemySettingsScriptable, GunSettings>(),
         // game/debug
-        Types<Enemy::BodySlicerMono, Enemy::FieldOfViewTestMono, Enemy::VisibilityTestMono>(),
+        Types<Enemy::BodySlicerMono, Enemy::FieldOfViewTestMono, Enemy::VisibilityTestMono, NavMeshCleaner, TestMono,
+              MDTestSingleton, MDTestPersistentSingleton, MDTestSingletonFromScene, MDTestSingletonSubclass,
+              InnerSingletonTest, MonoDatabaseTestMono, NavMeshMono, NavmeshTestMono>(),
         // game/enemy
         Types<Enemy::EnemyDamageSerialized, Enemy::MeleeAttackSerialized, Enemy::ExplosionAttackSerialized,
               Enemy::PukeRangeAttackSerialized, EnemySerialized, EnemyHealthSerialized, Enemy::MeleeAISerialized,

@@ -3,6 +3,8 @@
 
 #include "app/command_line.h"
 #include "app/game_lists.h"
+#include "devtools/replay/replay_player.h"
+#include "devtools/replay/replay_player_mono.h"
 #include "engine/base/log.h"
 #include "engine/platform/quit_signals.h"
 
@@ -15,6 +17,10 @@ ExitStatus Fail(ExitStatus status, const std::exception& error) {
 }
 
 ExitStatus Play(const CommandLine& line) {
+    if (!line.replay.empty()) {
+        DefaultNamespace::ReplayPlayer::Play(line.replay, line.showTouches);
+        Morva::Replay::ReplayPlayerMono::QuitWhenFinished = line.options.headless;
+    }
     Engine::Application application(line.options);
     application.Run(line.frames);
     ExitStatus status = Success;

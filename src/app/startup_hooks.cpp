@@ -1,4 +1,7 @@
 #include "app/game_lists.h"
+#include "devtools/cheat/cheat_manager.h"
+#include "devtools/replay/frame_recorder_mono.h"
+#include "devtools/replay/replay_player.h"
 #include "game/enemy/attack_system.h"
 #include "game/level/custom_scene_manager.h"
 #include "morva/core/hash_helper.h"
@@ -28,11 +31,15 @@ Engine::StartupHooks StartupHooks() {
         VexelSDK::UserData::Reset,
         Game::Enemy::PukeRangeAttackComp::Init,
         Game::CustomSceneManager::Init,
+        Cheat::CheatManager::Init,
     };
     hooks.beforeFirstScene = {
         Input::FingerManagerMono::InitRuntime,
         Save::SaveUtils::Instantiate,
         [] { VexelSDK::Providers::Install(VexelSDK::OfflineProviders()); },
+        // Last and side by side, so that a recording and its replay take the random state at the same point.
+        Replay::FrameRecorderMono::OnLoad,
+        DefaultNamespace::ReplayPlayer::Init,
     };
     return hooks;
 }

@@ -38,6 +38,8 @@ public:
 
     /// Cheap enough for every frame. One off the mesh or out of reach leads to the nearest point. Throws unless finite.
     void SetDestination(Vec3 point);
+    /// As it was set; none since it was last enabled.
+    std::optional<Vec3> Destination() const { return destination; }
     /// Puts it on the mesh near `point`, at rest and off any link. False when there is no mesh near.
     bool Warp(Vec3 point);
     Vec3 Velocity() const { return {velocity.x, 0, velocity.y}; }

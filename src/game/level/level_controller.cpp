@@ -58,8 +58,15 @@ void LevelController::Awake() {
                       Engine::SceneManager::GetActiveScene().GetName());
     LoadGameObjectEntities();
 
+    Morva::Cheat::CheatManager::Add(*this);
+    sm->onNewSystem.Add([this](const Morva::Ecs::SystemBase& system) { announced = &system; });
+
     Creation::Instantiate(*world, PrefabReferences::Instance().gameUI);
     WakeSystems();
+}
+
+void LevelController::Annotate(Engine::TypeInfo& type) {
+    type.Method("LoadGameObjectEntities").markers.Add(Morva::Cheat::CheatAttribute{{Engine::KeyCode::L}});
 }
 
 void LevelController::LoadGameObjectEntities() { Creation::BindNewGameObjectsToEntities(GetWorld()); }

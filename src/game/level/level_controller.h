@@ -1,6 +1,7 @@
 // Drives a level: makes its world, and calls its systems in their one fixed order.
 #pragma once
 
+#include "devtools/cheat/cheat_manager.h"
 #include "game/vocabulary.h"
 #include "morva/ecs/system_manager.h"
 
@@ -17,15 +18,20 @@ public:
     /// Systems are made at their first request, so the order of the calls below is also their creation order.
     template <class System>
     System& Get() {
-        return sm.value().Get<System>();
+        System& system = sm.value().Get<System>();
+        // The cheat registry needs the system's field list, which only its type can give.
+        if (std::exchange(announced, nullptr) == &system) Morva::Cheat::CheatManager::Add(system);
+        return system;
     }
 
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
 
-    /// Binds the objects that have registered since the level began.
+    /// Binds the objects that have registered since the level began. A cheat, on the key L.
     void LoadGameObjectEntities();
+    ENGINE_FIELDS(LevelController, LoadGameObjectEntities)
+    static void Annotate(Engine::TypeInfo& type);
 
 private:
     void WakeSystems();
@@ -37,6 +43,8 @@ private:
     std::optional<Morva::Ecs::World> world;
     std::optional<Morva::Ecs::SystemManager> sm;
     Morva::Ecs::ComponentMask pauseMask;
+    /// Made since the level's first systems, and not yet handed to the cheat registry.
+    const Morva::Ecs::SystemBase* announced = nullptr;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/level/level_end_detection_system.h"
 
+#include "devtools/cheat/cheat_attributes.h"
 #include "engine/base/log.h"
 #include "game/character/character_animation_system.h"
 #include "game/currency/gold_coin_singleton.h"
@@ -15,6 +16,12 @@
 #include "vexel/vexel.h"
 
 namespace Game {
+
+void LevelEndDetectionSystem::Annotate(Engine::TypeInfo& type) {
+    using Morva::Cheat::CheatTriggerAttribute;
+    type.Field("triggerLevelComplete").markers.Add(CheatTriggerAttribute{{Engine::KeyCode::C}});
+    type.Field("triggerLevelFail").markers.Add(CheatTriggerAttribute{{Engine::KeyCode::F}});
+}
 namespace {
 
 namespace Analytics = Morva::VexelSDK::Vexel::Analytics;

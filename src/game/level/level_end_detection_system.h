@@ -10,6 +10,10 @@ public:
     // Never cleared: the level's state makes the decision final.
     bool triggerLevelComplete = false;
     bool triggerLevelFail = false;
+    ENGINE_FIELDS(LevelEndDetectionSystem, triggerLevelComplete, triggerLevelFail)
+
+    /// Both triggers are cheats, on the keys C and F.
+    static void Annotate(Engine::TypeInfo& type);
 
     void Awake();
     void Update();

@@ -126,6 +126,17 @@ TEST_F(Navigation, AgentTurnsAtItsRateAndNotWhileStopped) {
     EXPECT_EQ(agent.GetTransform().LocalToWorld(), pose);
 }
 
+TEST_F(Navigation, AgentKeepsItsDestinationUntilItIsDisabled) {
+    NavMeshAgent& agent = Spawn({0, 0, -10});
+    EXPECT_EQ(agent.Destination(), std::nullopt);
+    agent.SetDestination({20, 0, -10});
+    app.Step(5);
+    EXPECT_EQ(agent.Destination(), Vec3(20, 0, -10));
+    agent.SetEnabled(false);
+    agent.SetEnabled(true);
+    EXPECT_EQ(agent.Destination(), std::nullopt);
+}
+
 TEST_F(Navigation, AgentWaitsOnALinkAndNeverLandsInsideASolid) {
     NavMeshAgent& agent = Spawn({-20, 3, -18});
     agent.autoTraverseOffMeshLink = false;

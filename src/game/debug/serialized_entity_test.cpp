@@ -1,0 +1,11 @@
+#include "game/debug/serialized_entity_test.h"
+
+#include "game/card/card.h"
+#include "game/card/card_effects.h"
+
+void TestMono::Test() {
+    entity.components.emplace_back(Game::Card::CardComp{});
+    entity.components.emplace_back(Game::Card::DamageBoostCardComp{});
+    entities.push_back(entity);
+    entities.push_back(entity);
+}
