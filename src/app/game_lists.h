@@ -13,6 +13,7 @@ std::vector<Morva::Ecs::ComponentType> ComponentTypes();
 Engine::TypeList LoadableTypes();
 Engine::TypeList FrameworkTypes();
 Engine::TypeList ServicesTypes();
+Engine::TypeList DevtoolsTypes();
 Engine::TypeList GameTypes();
 
 Engine::StartupHooks StartupHooks();

@@ -1,4 +1,8 @@
 #include "app/game_lists.h"
+#include "devtools/devui/default_hud_mono.h"
+#include "devtools/devui/dev_ui_and_logger_initializer.h"
+#include "devtools/devui/logger.h"
+#include "game/debug/cheat_tab.h"
 #include "game/enemy/attack_system.h"
 #include "game/level/custom_scene_manager.h"
 #include "morva/core/hash_helper.h"
@@ -15,6 +19,7 @@ Engine::StartupHooks StartupHooks() {
     using namespace Morva;
     Engine::StartupHooks hooks;
     hooks.reset = {
+        DevelopmentUI::DevUIAndLoggerInitializer::InitOnSubsystem,
         [] { Ecs::TypeManager::SetComponents(ComponentTypes()); },
         Ecs::FilterExtensions::Init,
         EcsScene::GameObjectEntity::ClearSpawnedEntities,
@@ -29,10 +34,20 @@ Engine::StartupHooks StartupHooks() {
         Game::Enemy::PukeRangeAttackComp::Init,
         Game::CustomSceneManager::Init,
     };
+    hooks.afterCodeLoaded = {
+        DevelopmentUI::DefaultHUDMono::Init,
+    };
     hooks.beforeFirstScene = {
         Input::FingerManagerMono::InitRuntime,
         Save::SaveUtils::Instantiate,
         [] { VexelSDK::Providers::Install(VexelSDK::OfflineProviders()); },
+    };
+    hooks.afterFirstScene = {
+        DevelopmentUI::DevUIAndLoggerInitializer::InitAfterSceneLoad,
+        Game::Game::CheatTab::Add,
+    };
+    hooks.shutdown = {
+        DevelopmentUI::Logger::End,
     };
     return hooks;
 }

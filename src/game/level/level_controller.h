@@ -28,6 +28,7 @@ public:
     void LoadGameObjectEntities();
 
 private:
+    void AddConsoleTabs();
     void WakeSystems();
     void Simulate();
     void HoldStill();
