@@ -38,14 +38,21 @@ void DefaultHUDMono::OnGUI() {
 
 void DefaultHUDMono::DrawHUD() {
     Gui::Space(TopMargin);
+    // Over a bright sky the shadows of the letters are not enough.
+    Gui::Box({0, TopMargin, BackdropSize.x, BackdropSize.y}, {});
     DrawFPSSample(fpsSampler.Sample(INT_MAX));
     Gui::Label("Current Scene: " + SceneManager::GetActiveScene().GetName());
 }
 
 void DrawFPSSample(const FPSSample& sample) {
     Gui::Label(fmt::format("Sampled Frame Count {}", sample.nFrames));
-    Gui::Label(fmt::format("Mean FPS: {}", sample.meanFPS));
-    Gui::Label(fmt::format("Median FPS: {}", sample.medianFPS));
+    // Two to a line, so that the display fits above the console's tabs.
+    {
+        const Gui::Row row;
+        Gui::Label(fmt::format("Mean FPS: {}", sample.meanFPS));
+        Gui::Label(fmt::format("Median FPS: {}", sample.medianFPS));
+    }
+    const Gui::Row row;
     Gui::Label(fmt::format("Max FPS: {}", sample.maxFPS));
     Gui::Label(fmt::format("Min FPS: {}", sample.minFPS));
 }

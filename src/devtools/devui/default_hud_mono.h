@@ -5,6 +5,7 @@
 
 #include "devtools/devui/fps_sampler.h"
 #include "engine/base/event.h"
+#include "engine/base/math.h"
 #include "engine/scene/behaviour.h"
 
 namespace Morva::DevelopmentUI {
@@ -13,7 +14,8 @@ class DefaultHUDMono : public Engine::Behaviour {
 public:
     static constexpr int referenceResolutionX = 450;
     static constexpr int referenceResolutionY = 720;
-    static constexpr float TopMargin = 32;  // units, below the console's corner
+    static constexpr float TopMargin = 32;                // units
+    static constexpr Engine::Vec2 BackdropSize{230, 92};  // units; its right edge keeps clear of the health bar
 
     /// Draws more lines after the built-in ones, with the reference resolution.
     static inline Engine::Event<int, int> OnHUD;

@@ -19,7 +19,9 @@ constexpr std::string_view VisibleKey = "com.viviradode.devuivisible";
 constexpr std::string_view ShowHUDKey = "com.viviradode.devuishowhud";
 
 constexpr int TabColumns = 4;
-constexpr Vec2 GateControlSize{200, 200};
+constexpr Vec2 GateControlSize{200, 44};
+constexpr Rect GatePanel{0, DevUI::CornerSize, GateControlSize.x + 4,
+                         3 * GateControlSize.y + 4};  // around its controls
 constexpr int ToolBarTopMargin = 100;
 constexpr int ToolBarBottomMargin = 32;
 constexpr float SpaceBelowTab = 0.25f;  // of the scroll view's height, so that the last control can be scrolled up
@@ -115,6 +117,8 @@ void DevUI::CountTap() {
 }
 
 void DevUI::DrawGate() {
+    Gui::Panel(GatePanel);
+    Gui::Space(2);
     Gui::ClearChanged();
     Gui::PasswordField(password, GateControlSize);
     if (Gui::Changed() && gate.Opens(password)) {
