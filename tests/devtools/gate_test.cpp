@@ -1,5 +1,8 @@
 #include "devtools/devui/gate.h"
 
+#include <cstdio>
+#include <regex>
+
 #include <gmock/gmock.h>
 
 using Morva::DevelopmentUI::ConsoleGate;
@@ -42,6 +45,36 @@ TEST(ConsoleGate, OpensOnlyForTheRightTextAndNeverWithoutItsSettings) {
         EXPECT_FALSE(gate.Opens("opensesame"));
         EXPECT_FALSE(gate.Opens(""));
     }
+}
+
+/// The settings that tools/console_password prints for the password; empty when it refuses it.
+GateSettings SetUpWithTheTool(const std::string& password) {
+    const std::string command =
+        "printf '%s\\n' '" + password + "' | " CORDON_SOURCE_DIR "/tools/console_password 2>/dev/null";
+    std::string output(512, '\0');
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    output.resize(std::fread(output.data(), 1, output.size(), pipe));
+    pclose(pipe);
+    std::smatch found;
+    if (!std::regex_match(output, found,
+                          std::regex("-DCORDON_CONSOLE_HASH=(\\S+) -DCORDON_CONSOLE_PASS_PHRASE=(\\S+) "
+                                     "-DCORDON_CONSOLE_SALT=([0-9a-f]+)\n"))) {
+        return {};
+    }
+    std::vector<unsigned char> salt;
+    for (size_t i = 0; i < found[3].str().size(); i += 2)
+        salt.push_back(std::stoi(found[3].str().substr(i, 2), nullptr, 16));
+    return {found[1], found[2], salt};
+}
+
+TEST(ConsoleGate, IsSetUpByItsCommand) {
+    const GateSettings settings = SetUpWithTheTool("pässwörd€𝄞");
+    ASSERT_TRUE(settings.IsComplete());
+    EXPECT_THAT(settings.passPhrase, testing::StartsWith("com.viviradode."));
+    EXPECT_TRUE(ConsoleGate(settings).Opens("pässwörd€𝄞"));
+    EXPECT_NE(SetUpWithTheTool("pässwörd€𝄞").salt, settings.salt) << "each run draws its own";
+    for (const char* refused : {"short", "sixteen-letters!"}) EXPECT_FALSE(SetUpWithTheTool(refused).IsComplete());
 }
 
 }  // namespace
