@@ -59,6 +59,9 @@ TEST(Logger, WritesNumberedEntriesFromTheFirstOfEachRun) {
         for (auto entry = first; entry != entries.end(); ++entry) EXPECT_EQ(entry->counter, entry - first);
     }
     EXPECT_EQ(Logger::FormatEntry(LogType::Log, "29/12-14:58:09", 7, "plain", ""), "[Log 29/12-14:58:09 7]: plain\n");
+    Logger::Init();
+    Log::Info("once");
+    EXPECT_EQ(std::ranges::count(Entries(ReadLog()), "once\n", &Entry::text), 1) << "a second start copies once";
 
     app.Shutdown();
     fs::remove_all(Logger::LogFolderPath());

@@ -4,6 +4,7 @@
 #include "devtools/kelvane/kelvane.h"
 #include "devtools/nativeshare/morva_native_share.h"
 #include "engine/base/local_time.h"
+#include "engine/base/log.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/clipboard.h"
 #include "engine/scene/time.h"
@@ -16,6 +17,9 @@ using Morva::NativeShare::ShareRequest;
 using Testing::ConsoleApp;
 
 namespace {
+
+/// A sanitizer's build is one for debugging.
+std::string DebugBuildLine() { return fmt::format("Debug Build: {}", TrueOrFalse(App::IsDebugBuild())); }
 
 /// Logged in and shown, on the tab.
 void ShowTab(ConsoleApp& app, std::string_view tab, std::string_view scene = {}) {
@@ -50,9 +54,10 @@ TEST(BuildReportTab, ShowsAndCopiesTheBuildsReport) {
         "buildMachineName": "builder", "platform": "Linux x86_64", "branch": "feature/gate", "commitHash": "c0ffee",
         "gitStatus": " M src/a.cpp", "buildOptions": "Release"})");
     ShowTab(app, "BuildReport");
-    EXPECT_THAT(ConsoleApp::Shown(), testing::IsSupersetOf({"Build Machine Name: builder", "Branch: feature/gate",
-                                                            "Build Date: Tue Dec 29 15:08:55 2026",
-                                                            "Debug Build: False", "Git Status:  M src/a.cpp"}));
+    EXPECT_THAT(ConsoleApp::Shown(),
+                testing::IsSupersetOf(std::vector<std::string>{"Build Machine Name: builder", "Branch: feature/gate",
+                                                               "Build Date: Tue Dec 29 15:08:55 2026", DebugBuildLine(),
+                                                               "Git Status:  M src/a.cpp"}));
     app.Press("Copy", 0);
     EXPECT_EQ(Clipboard::GetText(), "c0ffee");
     app.Press("Copy", 1);
@@ -70,8 +75,8 @@ TEST(BuildReportTab, ReportMadeAtRunTimeDescribesATestBuildOnThisMachine) {
         report.ToString(),
         testing::MatchesRegex("Build Name: Cordon\nPackage Name: com.viviradode.cordon\nVersion: .*\n"
                               "Build Machine Name: .*\nBuild Time: .*\nPlatform: editor\nBuild Notes: (.|\r|\n)*"
-                              "\nBranch: test_branch\nCommit Hash: test_commit_hash\nBuild Options: \n"
-                              "Debug Build: False\nGit Status: test_git_status\n"));
+                              "\nBranch: test_branch\nCommit Hash: test_commit_hash\nBuild Options: \n" +
+                              DebugBuildLine() + "\nGit Status: test_git_status\n"));
 }
 
 struct RecordingSheet : Morva::NativeShare::IShareSheet {

@@ -131,7 +131,6 @@ void DevUI::DrawGate() {
         password.clear();
     }
     if (Gui::Button("Share Log", GateControlSize)) {
-        const std::scoped_lock lock(Logger::LogFileLock());
         std::error_code missing;
         if (std::filesystem::exists(Logger::LogFilePath(), missing)) {
             NativeShare::MorvaNativeShare::Share(Logger::LogFilePath(), NativeShare::MorvaNativeShare::FileType::TEXT,

@@ -34,8 +34,9 @@ void LogTab::OnGUI(int /*width*/, int /*height*/) {
         Gui::Label(fmt::format("File Size: {} kb", size / 1024));
         Gui::Space(32);
         if (Gui::Button("Open [Editor Only]") && App::IsEditor()) Launcher::OpenPath(file);
+        // Not under the log file's lock: the sheet may log, and a thread that logs meanwhile holds the log's own lock
+        // while it waits for the file's.
         if (Gui::Button("Share")) {
-            const std::scoped_lock lock(Logger::LogFileLock());
             NativeShare::MorvaNativeShare::Share(file, NativeShare::MorvaNativeShare::FileType::TEXT, "", "");
         }
         if (Gui::Button("Copy")) Clipboard::SetText(Logger::ReadFullLog());

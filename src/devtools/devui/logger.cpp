@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 #include "devtools/devui/dev_ui.h"
 #include "engine/base/files.h"
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct State {
+    /// Guards the appends and the reading. Whoever holds it must not log: a thread that logs holds the log's own lock
+    /// while it waits for this one.
     std::recursive_mutex lock;
     fs::path folder, file;
     int64_t counter = 0;
@@ -71,7 +74,6 @@ void End() { Shared().subscription = {}; }
 
 const fs::path& LogFilePath() { return Shared().file; }
 const fs::path& LogFolderPath() { return Shared().folder; }
-std::recursive_mutex& LogFileLock() { return Shared().lock; }
 
 std::string FormatEntry(LogType type, std::string_view localTime, int64_t counter, std::string_view message,
                         std::string_view trace) {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 #include "engine/base/log.h"
@@ -25,8 +24,6 @@ void End();
 /// "<data folder>/VivirAdode/Logs/log.txt"; empty before Init.
 const std::filesystem::path& LogFilePath();
 const std::filesystem::path& LogFolderPath();
-/// Guards the appends, and whoever hands the file elsewhere. A thread that holds it may log.
-std::recursive_mutex& LogFileLock();
 
 /// "[{type} {dd/MM-HH:mm:ss} {counter}]: {message}\n{trace}", the trace ending in a line break when there is one.
 std::string FormatEntry(Engine::LogType type, std::string_view localTime, int64_t counter, std::string_view message,
