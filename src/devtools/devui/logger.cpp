@@ -87,8 +87,8 @@ void OnLogMessageReceived(std::string_view message, std::string_view trace, LogT
     State& state = Shared();
     const std::scoped_lock lock(state.lock);
     try {
-        // The log tab, or a wipe of all saved data, may have taken it away.
         const std::string time = LocalTime::Now().Format("%d/%m-%H:%M:%S");
+        // Makes the folder and the file again when the log tab, or a wipe of all saved data, took them away.
         Files::Append(state.file, FormatEntry(type, time, state.counter++, message, trace));
         state.failing = false;
     } catch (const std::exception& error) {
