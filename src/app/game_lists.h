@@ -13,8 +13,8 @@ std::vector<Morva::Ecs::ComponentType> ComponentTypes();
 Engine::TypeList LoadableTypes();
 Engine::TypeList FrameworkTypes();
 Engine::TypeList ServicesTypes();
-Engine::TypeList GameTypes();
 Engine::TypeList DevtoolsTypes();
+Engine::TypeList GameTypes();
 
 Engine::StartupHooks StartupHooks();
 

@@ -59,7 +59,10 @@ TEST(ServicesStartUp, WaitsForAConsentThatNeverEnds) {
     app.Step(3000);
 
     EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "Vexel/user_data.json"));
-    EXPECT_THAT(app.log.Messages(), ElementsAre("[Vexel] Start consent flow"));
+    // The lines before it are the developer console's start-up.
+    const std::vector<std::string> messages = app.log.Messages();
+    EXPECT_THAT(messages, testing::Contains("[Vexel] Start consent flow").Times(1));
+    EXPECT_EQ(messages.back(), "[Vexel] Start consent flow");
 }
 
 TEST(ServicesStartUp, LeavesAttributionOffWithoutAToken) {

@@ -114,7 +114,8 @@ struct Application::Services {
     Hierarchy hierarchy;
 };
 
-Application::Application(const ApplicationOptions& options) : services(std::make_unique<Services>(options)) {
+Application::Application(const ApplicationOptions& options)
+    : services(std::make_unique<Services>(options)), shutdownHooks(options.hooks.shutdown) {
     Random() = RandomGenerator(options.seed ? *options.seed : std::random_device()());
     RunPhase(options.hooks.reset);
     RunPhase(options.hooks.afterCodeLoaded);
@@ -123,7 +124,10 @@ Application::Application(const ApplicationOptions& options) : services(std::make
     RunPhase(options.hooks.afterFirstScene);
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    services->scenes.UnloadEverything();
+    RunPhase(shutdownHooks);
+}
 
 void Application::RunFrame() {
     Services& engine = *services;

@@ -14,7 +14,7 @@ namespace Engine {
 
 enum class AudioOutput;
 
-/// Called in this order of phases. An exception from a hook is logged, and start-up goes on.
+/// Called in this order of phases. An exception from a hook is logged, and start-up (or shutdown) goes on.
 struct StartupHooks {
     using Phase = std::vector<std::function<void()>>;
 
@@ -24,6 +24,8 @@ struct StartupHooks {
     /// The first scene is the active one, and still empty.
     Phase beforeFirstScene;
     Phase afterFirstScene;
+    /// When the application ends, after its last object is gone: ends what the others left running.
+    Phase shutdown;
 };
 
 struct ApplicationOptions {
@@ -82,6 +84,7 @@ private:
     bool ShouldQuit() const;
 
     std::unique_ptr<Services> services;
+    StartupHooks::Phase shutdownHooks;
     bool hasFocus = true;
 };
 

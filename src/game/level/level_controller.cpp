@@ -1,5 +1,6 @@
 #include "game/level/level_controller.h"
 
+#include "devtools/devui/dev_ui_utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_manager.h"
 #include "game/card/card_system.h"
@@ -8,6 +9,7 @@
 #include "game/character/character_controller_system.h"
 #include "game/character/character_input_system.h"
 #include "game/character/tps_camera_system.h"
+#include "game/data/player_data.h"
 #include "game/enemy/ai_system.h"
 #include "game/enemy/attack_system.h"
 #include "game/enemy/enemy_health_system.h"
@@ -57,6 +59,7 @@ void LevelController::Awake() {
     Engine::Log::Info("Level Started: Level No: {}, Scene: {}", CustomSceneManager::CurrentLevelNo,
                       Engine::SceneManager::GetActiveScene().GetName());
     LoadGameObjectEntities();
+    AddConsoleTabs();
 
     Morva::Cheat::CheatManager::Add(*this);
     sm->onNewSystem.Add([this](const Morva::Ecs::SystemBase& system) { announced = &system; });
@@ -67,6 +70,17 @@ void LevelController::Awake() {
 
 void LevelController::Annotate(Engine::TypeInfo& type) {
     type.Method("LoadGameObjectEntities").markers.Add(Morva::Cheat::CheatAttribute{{Engine::KeyCode::L}});
+}
+
+/// The console keeps the first "Scenes" tab of the run.
+void LevelController::AddConsoleTabs() {
+    const Ref<Morva::SceneManager::SceneList> levels =
+        CustomSceneManager::Instance().sceneList->GetComponent<Morva::SceneManager::SceneList>();
+    Morva::DevelopmentUI::DevUIUtils::AddDefaultTabs({{levels, [](int levelNo) {
+                                                           PlayerData::Get().lastUnlockedLevel = levelNo;
+                                                           PlayerData::Save();
+                                                           CustomSceneManager::CurrentLevelNo = levelNo;
+                                                       }}});
 }
 
 void LevelController::LoadGameObjectEntities() { Creation::BindNewGameObjectsToEntities(GetWorld()); }

@@ -34,6 +34,7 @@ public:
     static void Annotate(Engine::TypeInfo& type);
 
 private:
+    void AddConsoleTabs();
     void WakeSystems();
     void Simulate();
     void HoldStill();

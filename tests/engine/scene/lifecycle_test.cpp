@@ -59,7 +59,7 @@ struct Lifecycle : testing::Test {
 
 TEST_F(Lifecycle, CallsBackByPhaseThenUpdateOrder) {
     const auto hook = [](const char* name) { return StartupHooks::Phase{[name] { calls.push_back(name); }}; };
-    app.options.hooks = {hook("1"), hook("2"), hook("3"), hook("4")};
+    app.options.hooks = {hook("1"), hook("2"), hook("3"), hook("4"), hook("5")};
     BootTwo();
     EXPECT_THAT(TakeCalls(), ElementsAre("1", "2", "3", "awake B", "enable B", "awake A", "enable A", "4"));
     app.Step();
@@ -67,7 +67,7 @@ TEST_F(Lifecycle, CallsBackByPhaseThenUpdateOrder) {
                 ElementsAre("start B", "start A", "fixed B", "fixed A", "update B", "update A", "late B", "late A"));
     app.Shutdown();
     EXPECT_THAT(TakeCalls(), ElementsAre("blur B", "blur A", "quit B", "quit A", "disable A", "destroy A", "disable B",
-                                         "destroy B"));
+                                         "destroy B", "5"));
 }
 
 TEST_F(Lifecycle, AnInactiveObjectWaitsForItsActivation) {
