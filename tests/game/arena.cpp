@@ -28,14 +28,14 @@ void Arena::Boot(TestApp& app) const {
     }
     app.Write("scenes/Arena.json",
               fmt::format(R"({{"objects": [
-        {{"template": "templates/level/rig"}},
+        {{"template": "templates/level/rig", "components": {}}},
         {{"name": "Waves", "children": [{}]}},
         {{"template": "templates/player/soldier", "position": [0, 0, 0]}},
         {{"template": "templates/player/camera", "position": [0.6, 2, -4]}},
         {{"name": "Light", "components": {{"Lighting": {{}}}}}},
         {{"template": "templates/level/bounds", "scale": [40, 1, 40]}},
         {{"template": "templates/level/floor", "scale": [44, 1, 44]}}{}{}]}})",
-                          fmt::join(waveObjects, ", "), objects.empty() ? "" : ", ", fmt::join(objects, ", ")));
+                          rig, fmt::join(waveObjects, ", "), objects.empty() ? "" : ", ", fmt::join(objects, ", ")));
     app.BootScene("Arena");
 }
 

@@ -13,6 +13,9 @@ struct Arena {
     /// JSON objects, such as spawn cells; by default three cells in plain view ahead, and none behind.
     std::vector<std::string> objects = {Cell({-6, 0, 12}), Cell({0, 0, 20}), Cell({6, 0, 14})};
 
+    /// Components of the rig, in place of its own.
+    std::string rig = "{}";
+
     /// Melee enemies, at the start of the wave.
     static std::string Group(int enemies, double startInMinutes = 0);
     static std::string Cell(Engine::Vec3 position);
