@@ -3,12 +3,14 @@
 
 #include <fmt/core.h>
 
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/scene/content.h"
 #include "game/arena.h"
 #include "game/enemy/attack_system.h"
 #include "game/enemy/enemy_ai.h"
 #include "game/enemy/enemy_indicator_system.h"
+#include "game/enemy/enemy_movement_system.h"
 #include "game/enemy/spawn_system.h"
 #include "game/level/level_state.h"
 #include "game/player/player_state_singleton.h"
@@ -150,6 +152,29 @@ TEST(Drops, ALinkThatRisesIsAnErrorOfTheLevelThatNamesIt) {
         R"({"name": "Upward", "position": [5, 0, 5], "components": {"OffMeshLink": {"start": [0, 0, 0], "end": [0, 3, 2]}}})");
     EXPECT_THAT([&] { arena.Boot(app); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("Upward/OffMeshLink: a link is a drop")));
+}
+
+TEST(Drops, AStraightDropKeepsTheEnemysHeadingAndEndsOnTheGround) {
+    Testing::GameApp app;
+    Testing::Arena arena;
+    arena.waves = {{Testing::Arena::Group(1, 60)}};
+    // A slab overhead, with room to walk below it, and a drop from near its edge straight down.
+    arena.objects = {
+        R"({"position": [6, 3, 9], "scale": [4, 0.2, 4], "components": {"BoxCollider": {}}})",
+        R"({"position": [6, 3.1, 7.4], "components": {"OffMeshLink": {"start": [0, 0, 0], "end": [0, -3.1, 0]}}})"};
+    arena.Boot(app);
+    app.Step();
+    const Morva::Ecs::Entity enemy = Spawn({6, 3.1, 10});
+    EnemyMovementComp& movement = enemy.GetComponent<EnemyMovementComp>();
+    const Engine::NavMeshAgent& agent = *movement.agent;
+    ASSERT_TRUE(app.StepUntil([&] { return agent.IsOnOffMeshLink(); }));
+    const Engine::Quat heading = enemy.GetComponent<TransformComp>().transform->Rotation();
+    ASSERT_TRUE(app.StepUntil([&] {
+        const Engine::Quat now = enemy.GetComponent<TransformComp>().transform->Rotation();
+        EXPECT_GT(std::abs(glm::dot(now, heading)), 0.9999f);
+        return !agent.IsOnOffMeshLink();
+    }));
+    EXPECT_NEAR(PositionOf(enemy).y, 0, 0.2f);
 }
 
 }  // namespace
