@@ -94,7 +94,7 @@ BENCHMARK(SimulateFrame)
 void RenderFrame(benchmark::State& state) {
     constexpr int Enemies = 30;
     Testing::GameApp app;
-    // A wave whose only enemy comes long after the run is over.
+    // A wave whose only enemy is a while away: those in view are all placed below.
     app.Write("templates/waves/level_05.json", R"({"children": [{"template": "templates/level/wave", "children": [
         {"template": "templates/level/groups/melee", "components": {"WaveTimedEventSerialized": {"startInMinutes": 60}}}]}]})");
     app.BootScene("Level05Scene");

@@ -29,7 +29,7 @@ Morva::Ecs::Entity Spawn(Vec3 position) {
 
 Vec3 PositionOf(Morva::Ecs::Entity enemy) { return enemy.GetComponent<TransformComp>().transform->Position(); }
 
-/// A level whose only group comes long after the test is over.
+/// A level whose only group is a while away.
 void BootQuietArena(Testing::TestApp& app) {
     Testing::Arena arena;
     arena.waves = {{Testing::Arena::Group(1, 60)}};
