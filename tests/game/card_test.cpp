@@ -155,6 +155,11 @@ TEST(Cards, ThePickedDamageCardAddsItsShareToEveryShot) {
         return !damages.empty();
     };
     ASSERT_TRUE(app.StepUntil(shot, 1200)) << "the rifle never fired";
+    // And the share is of the gun's damage, shot after shot.
+    for (int frame = 0; frame < 60; ++frame) {
+        app.Step();
+        shot();
+    }
     EXPECT_THAT(damages, testing::ElementsAre(129));
 }
 
