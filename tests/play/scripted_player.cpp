@@ -43,11 +43,13 @@ namespace {
 // Tuning of the player, not of the game. Screen lengths are in units of a 720-pixel short side.
 constexpr int PopupReadFrames = 45;    // a popup scales in, and cards are dealt, before he reads it
 constexpr int MenuLookFrames = 30;     // he looks at the menu before he touches it
-constexpr float MaxTurnPerFrame = 7;   // degrees; a quick flick of the thumb
+constexpr float MaxTurnPerFrame = 5;   // degrees; a quick flick of the thumb
+constexpr int ReactionFrames = 12;     // from an enemy becoming the nearest to his turning toward it
 constexpr float AimGain = 0.8f;        // of the remaining error, each frame
 constexpr float StickReach = 150;      // past the joystick's rim, so that a push is full
 constexpr float MeleeComfort = 6.5f;   // metres he keeps from a melee enemy
-constexpr float ExplosiveComfort = 9;  // and from an explosive one, whose blast reaches 3.5
+constexpr float ExplosiveComfort = 8;  // and from an explosive one, which bursts at 2.2
+constexpr float NoticeDistance = 3;    // metres within which he notices an enemy that he cannot see
 constexpr float RangedComfort = 3;     // the ranged sprays from 8 m; he only keeps out of its arms
 constexpr float HomePull = 0.015f;     // per metre away from open ground, beside a threat
 constexpr float ProbeDistance = 1.6f;  // metres he looks ahead of his feet for walls
@@ -206,7 +208,15 @@ void ScriptedPlayer::Fight(World& world) {
             !target || (enemy.visible != target->visible ? enemy.visible : enemy.distance < target->distance);
         if (better) target = &enemy;
     }
-    AimAt(world, target);
+    if (target && target->id != lastTarget) {
+        lastTarget = target->id;
+        reactionLeft = ReactionFrames;
+    }
+    if (reactionLeft > 0) {
+        --reactionLeft;
+    } else {
+        AimAt(world, target);
+    }
     KeepDistance(enemies);
     SwapGunWhenDry(world);
 }
@@ -220,7 +230,8 @@ std::vector<ScriptedPlayer::SeenEnemy> ScriptedPlayer::LookAround(World& world) 
     world.Q().Include<EnemyComp>().For<EnemyHealthComp, TransformComp>(
         [&](Entity enemy, EnemyHealthComp& health, TransformComp& placed) {
             if (health.currentHealth <= 0) return;
-            SeenEnemy one{.kind = enemy.HasComponent<Enemy::ExplosiveEnemyAIComp>() ? Kind::Explosive
+            SeenEnemy one{.id = enemy.id,
+                          .kind = enemy.HasComponent<Enemy::ExplosiveEnemyAIComp>() ? Kind::Explosive
                                   : enemy.HasComponent<Enemy::RangeEnemyAIComp>()   ? Kind::Ranged
                                                                                     : Kind::Melee,
                           .position = placed.transform->Position()};
@@ -292,7 +303,9 @@ void ScriptedPlayer::KeepDistance(const std::vector<SeenEnemy>& enemies) {
         const float comfort = enemy.kind == Kind::Explosive ? ExplosiveComfort
                               : enemy.kind == Kind::Melee   ? MeleeComfort
                                                             : RangedComfort;
-        if (enemy.distance >= comfort || std::abs(enemy.position.y - soldier.y) > 2.5f) continue;
+        // He only shies from those he sees, or hears right beside him.
+        const bool noticed = enemy.visible || enemy.distance < NoticeDistance;
+        if (!noticed || enemy.distance >= comfort || std::abs(enemy.position.y - soldier.y) > 2.5f) continue;
         Vec3 from = soldier - enemy.position;
         from.y = 0;
         if (glm::length(from) < 0.01f) from = Vec3(1, 0, 0);

@@ -32,6 +32,7 @@ private:
     enum class Kind { Melee, Explosive, Ranged };
 
     struct SeenEnemy {
+        Morva::Ecs::EntityId id;
         Kind kind = Kind::Melee;
         Engine::Vec3 position;
         Engine::Vec3 aimPoint;  // the chest
@@ -85,6 +86,8 @@ private:
     Engine::Vec3 home;   // where the level began; open ground
     bool homeKnown = false;
     std::vector<Engine::Vec3> recentPlaces;  // of the soldier, one a frame
+    std::optional<Morva::Ecs::EntityId> lastTarget;
+    int reactionLeft = 0;  // frames before he turns to a new target
     int menuFrames = 0;
     std::string lastGoldShown;
     int goldUnchangedFrames = 0;
