@@ -49,6 +49,7 @@ constexpr float AimGain = 0.8f;        // of the remaining error, each frame
 constexpr float StickReach = 150;      // past the joystick's rim, so that a push is full
 constexpr float MeleeComfort = 6.5f;   // metres he keeps from a melee enemy
 constexpr float ExplosiveComfort = 8;  // and from an explosive one, which bursts at 2.2
+constexpr float SprayReach = 9.5f;     // metres; a ranged enemy sprays from 8
 constexpr float NoticeDistance = 3;    // metres within which he notices an enemy that he cannot see
 constexpr float RangedComfort = 3;     // the ranged sprays from 8 m; he only keeps out of its arms
 constexpr float HomePull = 0.015f;     // per metre away from open ground, beside a threat
@@ -245,6 +246,8 @@ std::vector<ScriptedPlayer::SeenEnemy> ScriptedPlayer::LookAround(World& world) 
             const auto blocked = Engine::Physics::Raycast({eye, glm::normalize(toEnemy)}, glm::length(toEnemy) - 0.3f,
                                                           walls, Engine::QueryTriggers::Ignore);
             one.visible = inPicture && !blocked;
+            one.spraying = enemy.HasComponent<Enemy::RangeEnemyAIComp>() &&
+                           enemy.GetComponent<Enemy::RangeEnemyAIComp>().state == Enemy::RangeEnemyAIState::Attack;
             seen.push_back(one);
         });
     return seen;
@@ -300,11 +303,13 @@ void ScriptedPlayer::KeepDistance(const std::vector<SeenEnemy>& enemies) {
     const Vec3 soldier = PlayerStateSingleton::Instance().playerPos;
     Vec3 away(0);
     for (const SeenEnemy& enemy : enemies) {
+        // Acid that comes from behind cover he cannot answer, so he steps out of its reach.
         const float comfort = enemy.kind == Kind::Explosive ? ExplosiveComfort
                               : enemy.kind == Kind::Melee   ? MeleeComfort
-                                                            : RangedComfort;
-        // He only shies from those he sees, or hears right beside him.
-        const bool noticed = enemy.visible || enemy.distance < NoticeDistance;
+                              : enemy.visible               ? RangedComfort
+                                                            : SprayReach;
+        // He only shies from those he sees, hears right beside him, or whose acid hits him.
+        const bool noticed = enemy.visible || enemy.spraying || enemy.distance < NoticeDistance;
         if (!noticed || enemy.distance >= comfort || std::abs(enemy.position.y - soldier.y) > 2.5f) continue;
         Vec3 from = soldier - enemy.position;
         from.y = 0;

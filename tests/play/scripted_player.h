@@ -38,6 +38,7 @@ private:
         Engine::Vec3 aimPoint;  // the chest
         float distance = 0;     // on the ground, from the soldier
         bool visible = false;   // in the picture, and not behind anything
+        bool spraying = false;  // a ranged enemy in its attack: he sees the acid, and feels it
     };
 
     /// One finger: down, moving or lifted. Every change reaches the game through the input queue.
