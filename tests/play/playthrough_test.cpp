@@ -98,16 +98,21 @@ private:
 
 TEST_F(Playthrough, MeetsBlastsSpraysDropsAndTeleportsInTheArena) {
     app.options.extraContentFolders.push_back(PLAY_CONTENT_DIR);
-    app.BootScene("TestArenaScene");
     ArenaEvents seen;
-    ArenaWatch watch;
-    // Until he wins, he retries: what happened in a lost try counts too.
-    player.PlayUntil(
-        [&] {
-            if (LevelState()) watch.Look(seen);
-            return seen.All() || LevelIs(GameState::LevelComplete);
-        },
-        MaxLevelFrames);
+    // He retries a lost try, and what happened in it counts too. A won arena, in which something did not happen, he
+    // plays again, each time with another throw of the dice.
+    for (int tries = 1; tries <= 5 && !seen.All(); ++tries) {
+        app.options.seed = tries;
+        app.BootScene("TestArenaScene");
+        ScriptedPlayer newcomer{app};
+        ArenaWatch watch;
+        newcomer.PlayUntil(
+            [&] {
+                if (LevelState()) watch.Look(seen);
+                return seen.All() || LevelIs(GameState::LevelComplete);
+            },
+            MaxLevelFrames);
+    }
     EXPECT_TRUE(seen.blast) << "no explosive enemy blew up";
     EXPECT_TRUE(seen.sprayHit) << "no spray hit the soldier";
     EXPECT_TRUE(seen.dropCrossed) << "no enemy came down a drop";

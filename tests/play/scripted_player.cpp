@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
+#include <tuple>
 
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
@@ -46,6 +46,7 @@ constexpr int MenuLookFrames = 30;     // he looks at the menu before he touches
 constexpr float MaxTurnPerFrame = 5;   // degrees; a quick flick of the thumb
 constexpr int ReactionFrames = 12;     // from an enemy becoming the nearest to his turning toward it
 constexpr float AimGain = 0.8f;        // of the remaining error, each frame
+constexpr Vec2 StickRest(160, 150);    // where the joystick waits for a thumb
 constexpr float StickReach = 150;      // past the joystick's rim, so that a push is full
 constexpr float MeleeComfort = 6.5f;   // metres he keeps from a melee enemy
 constexpr float ExplosiveComfort = 8;  // and from an explosive one, which bursts at 2.2
@@ -54,6 +55,8 @@ constexpr float NoticeDistance = 3;    // metres within which he notices an enem
 constexpr float RangedComfort = 3;     // the ranged sprays from 8 m; he only keeps out of its arms
 constexpr float HomePull = 0.015f;     // per metre away from open ground, beside a threat
 constexpr float ProbeDistance = 1.6f;  // metres he looks ahead of his feet for walls
+constexpr float CornerDistance = 4;    // metres ahead within which a wall makes a way worse
+constexpr float CrowdDistance = 5;     // metres within which an enemy makes a way toward it worse
 constexpr int StuckFrames = 40;        // of pushing without getting anywhere, and he jumps
 constexpr float StuckDistance = 0.4f;  // metres
 
@@ -202,13 +205,7 @@ void ScriptedPlayer::PickCard(World& world, Entity popup) {
 
 void ScriptedPlayer::Fight(World& world) {
     const std::vector<SeenEnemy> enemies = LookAround(world);
-    const SeenEnemy* target = nullptr;
-    for (const SeenEnemy& enemy : enemies) {
-        // The nearest in sight; failing that, the nearest at all, whom he turns to meet.
-        const bool better =
-            !target || (enemy.visible != target->visible ? enemy.visible : enemy.distance < target->distance);
-        if (better) target = &enemy;
-    }
+    const SeenEnemy* target = ChooseTarget(enemies);
     if (target && target->id != lastTarget) {
         lastTarget = target->id;
         reactionLeft = ReactionFrames;
@@ -220,6 +217,15 @@ void ScriptedPlayer::Fight(World& world) {
     }
     KeepDistance(enemies);
     SwapGunWhenDry(world);
+}
+
+const ScriptedPlayer::SeenEnemy* ScriptedPlayer::ChooseTarget(const std::vector<SeenEnemy>& enemies) {
+    // One in sight before one that is not, whom he can only turn to meet; the one spraying him first; then the nearest.
+    const auto rank = [](const SeenEnemy& enemy) {
+        return std::tuple(!enemy.visible, !enemy.spraying, enemy.distance);
+    };
+    const auto chosen = std::ranges::min_element(enemies, {}, rank);
+    return chosen == enemies.end() ? nullptr : &*chosen;
 }
 
 std::vector<ScriptedPlayer::SeenEnemy> ScriptedPlayer::LookAround(World& world) const {
@@ -303,11 +309,11 @@ void ScriptedPlayer::KeepDistance(const std::vector<SeenEnemy>& enemies) {
     const Vec3 soldier = PlayerStateSingleton::Instance().playerPos;
     Vec3 away(0);
     for (const SeenEnemy& enemy : enemies) {
-        // Acid that comes from behind cover he cannot answer, so he steps out of its reach.
+        // Acid may come from behind cover that his bullets do not clear: he steps out of its reach, and shoots back.
         const float comfort = enemy.kind == Kind::Explosive ? ExplosiveComfort
                               : enemy.kind == Kind::Melee   ? MeleeComfort
-                              : enemy.visible               ? RangedComfort
-                                                            : SprayReach;
+                              : enemy.spraying              ? SprayReach
+                                                            : RangedComfort;
         // He only shies from those he sees, hears right beside him, or whose acid hits him.
         const bool noticed = enemy.visible || enemy.spraying || enemy.distance < NoticeDistance;
         if (!noticed || enemy.distance >= comfort || std::abs(enemy.position.y - soldier.y) > 2.5f) continue;
@@ -324,32 +330,46 @@ void ScriptedPlayer::KeepDistance(const std::vector<SeenEnemy>& enemies) {
     homeward.y = 0;
     const Vec3 wanted = glm::normalize(away) + homeward * HomePull;
 
-    // Of the directions near the one he wants, the first that does not run into a wall, nor into another enemy.
-    const Engine::LayerMask solid = Engine::LayerMask::Of({"Default", "PlayerObstacle"});
-    std::optional<Vec3> chosen;
-    for (const float turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180}) {
-        const Vec3 direction = TurnedAboutY(wanted, turn);
-        const bool wall = Engine::Physics::SphereCast({soldier + Vec3(0, 0.9f, 0), direction}, 0.35f, ProbeDistance,
-                                                      solid, Engine::QueryTriggers::Ignore)
-                              .has_value();
-        const bool enemyAhead = std::ranges::any_of(enemies, [&](const SeenEnemy& enemy) {
-            Vec3 to = enemy.position - soldier;
-            to.y = 0;
-            return enemy.distance < 4 && glm::dot(glm::normalize(to), direction) > 0.7f;
-        });
-        if (!wall && !enemyAhead) {
-            chosen = direction;
-            break;
-        }
-    }
-    if (!chosen) chosen = glm::normalize(wanted);
+    const Vec3 chosen = WayOut(wanted, enemies);
 
     // The joystick pushes relative to the camera.
     const Engine::Transform& camera = Engine::Camera::Main()->GetTransform();
     Vec3 forward = camera.Forward(), right = camera.Right();
     forward.y = right.y = 0;
-    Steer(Vec2(glm::dot(*chosen, glm::normalize(right)), glm::dot(*chosen, glm::normalize(forward))));
+    Steer(Vec2(glm::dot(chosen, glm::normalize(right)), glm::dot(chosen, glm::normalize(forward))));
     JumpWhenStuck(true);
+}
+
+Vec3 ScriptedPlayer::WayOut(Vec3 wanted, const std::vector<SeenEnemy>& enemies) const {
+    // Of the directions round the one he wants, the one nearest to it that runs into no wall and past no enemy; he
+    // would rather not head for a corner either.
+    const Vec3 soldier = PlayerStateSingleton::Instance().playerPos;
+    const Engine::LayerMask solid = Engine::LayerMask::Of({"Default", "PlayerObstacle"});
+    const auto wallWithin = [&](Vec3 direction, float distance) {
+        return Engine::Physics::SphereCast({soldier + Vec3(0, 0.9f, 0), direction}, 0.35f, distance, solid,
+                                           Engine::QueryTriggers::Ignore)
+            .has_value();
+    };
+    std::optional<Vec3> best;
+    float bestScore = 0;
+    for (int turn = -180; turn < 180; turn += 30) {
+        const Vec3 direction = TurnedAboutY(wanted, static_cast<float>(turn));
+        if (wallWithin(direction, ProbeDistance)) continue;
+        float score = glm::dot(direction, glm::normalize(wanted)) - (wallWithin(direction, CornerDistance) ? 0.5f : 0);
+        for (const SeenEnemy& enemy : enemies) {
+            if (enemy.distance >= CrowdDistance) continue;
+            Vec3 to = enemy.position - soldier;
+            to.y = 0;
+            if (glm::length(to) < 0.01f) continue;
+            score -= 2 * std::max(glm::dot(glm::normalize(to), direction), 0.0f) * (CrowdDistance - enemy.distance) /
+                     CrowdDistance;
+        }
+        if (!best || score > bestScore) {
+            best = direction;
+            bestScore = score;
+        }
+    }
+    return best.value_or(glm::normalize(wanted));
 }
 
 void ScriptedPlayer::SwapGunWhenDry(World& world) {
@@ -360,7 +380,7 @@ void ScriptedPlayer::SwapGunWhenDry(World& world) {
     const bool rifleHasAmmo =
         guns.newMagazineForRifle > 0 ||
         (guns.rifleOldState && (guns.rifleOldState->magazineLeftCount > 0 || guns.rifleOldState->bulletLeftCount > 0));
-    if ((rifle && soldier.noAmmoLeft) || (!rifle && rifleHasAmmo)) Tap(ScreenCentre(Find("WeaponButton")), 10);
+    if ((rifle && soldier.noAmmoLeft) || (!rifle && rifleHasAmmo)) Tap(ScreenCentre(Find("WeaponButton")), 0);
 }
 
 void ScriptedPlayer::JumpWhenStuck(bool wantsToMove) {
@@ -410,7 +430,7 @@ void ScriptedPlayer::BuyCheapestUpgrade() {
 }
 
 void ScriptedPlayer::Steer(std::optional<Vec2> direction) {
-    const Vec2 base = Vec2(160, 150) * Scale();  // where the joystick rests
+    const Vec2 base = StickRest * Scale();
     if (!direction) return stick.Lift();
     if (!stick.IsDown()) return stick.Press(base);
     stick.MoveTo(base + glm::normalize(*direction) * StickReach * Scale());

@@ -66,8 +66,10 @@ private:
     void PickCard(Morva::Ecs::World& world, Morva::Ecs::Entity popup);
     void Fight(Morva::Ecs::World& world);
     std::vector<SeenEnemy> LookAround(Morva::Ecs::World& world) const;
+    static const SeenEnemy* ChooseTarget(const std::vector<SeenEnemy>& enemies);
     void AimAt(Morva::Ecs::World& world, const SeenEnemy* target);
     void KeepDistance(const std::vector<SeenEnemy>& enemies);
+    Engine::Vec3 WayOut(Engine::Vec3 wanted, const std::vector<SeenEnemy>& enemies) const;
     void SwapGunWhenDry(Morva::Ecs::World& world);
     void JumpWhenStuck(bool wantsToMove);
 
