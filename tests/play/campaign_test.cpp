@@ -11,7 +11,7 @@
 #include "game/gun/gun.h"
 #include "game/level/custom_scene_manager.h"
 #include "game/level/level_controller.h"
-#include "play/play_helpers.h"
+#include "play/observations.h"
 #include "play/scripted_player.h"
 #include "support/game_app.h"
 

@@ -1,4 +1,4 @@
-#include "play/play_helpers.h"
+#include "play/observations.h"
 
 #include <algorithm>
 
