@@ -40,12 +40,16 @@ void EnemyMovementSystem::Walk(const EnemyMovementComp& movement, Vec3 position)
     Engine::NavMeshAgent& agent = *movement.agent;
     const Vec3 spread =
         movement.targetPos + movement.targetRandomizedDirection * SpreadOffset(position, movement.targetPos);
+    // Never beyond a wall, as seen from the target.
+    const Vec3 destination = Engine::NavMesh::Raycast(movement.targetPos, spread, agent.areaMask).value_or(spread);
     agent.isStopped = movement.pausedByAI || movement.pausedByHit;
-    agent.stoppingDistance = movement.stoppingDistance;
+    // The stopping distance is meant from the target. Taken from the spread destination, which may lie on the enemy's
+    // side of the target, it would stop an enemy with a long reach short of it for good: out of range, it never
+    // attacks, and in view, it is never brought back.
+    agent.stoppingDistance = std::max(movement.stoppingDistance - glm::distance(destination, movement.targetPos), 0.0f);
     agent.speed = movement.speed;
     agent.angularSpeed = movement.rotationSpeed;
-    // Never beyond a wall, as seen from the target.
-    agent.SetDestination(Engine::NavMesh::Raycast(movement.targetPos, spread, agent.areaMask).value_or(spread));
+    agent.SetDestination(destination);
 }
 
 void EnemyMovementSystem::Drop(EnemyMovementComp& movement, Transform& transform) {
