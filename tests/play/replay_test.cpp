@@ -71,7 +71,9 @@ TEST(Replayer, TellsWhatItSeesAtTheFramesItIsGiven) {
     app.Shutdown();
 }
 
-TEST(ReplayedPlaythrough, RepeatsTheWinOfTheFirstLevelInAFreshProcess) {
+// Named with the campaign, which the sanitizers skip: under them it takes minutes. The recorded-game test of the
+// developer tools plays a shorter stretch under them.
+TEST(Campaign, RecordsTheWinOfTheFirstLevelAndReplaysItInAFreshProcess) {
     GameApp app;
     app.options.details.isEditor = true;  // which records
     app.options.seed = 7;
