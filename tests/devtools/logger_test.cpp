@@ -50,7 +50,10 @@ TEST(Logger, WritesNumberedEntriesFromTheFirstOfEachRun) {
         const std::vector<Entry> entries = Entries(ReadLog());
         ASSERT_GE(entries.size(), 3);
         // The file goes on from run to run.
-        const auto first = std::ranges::find(entries | std::views::reverse, 0, &Entry::counter).base() - 1;
+        const auto first =
+            std::find_if(entries.rbegin(), entries.rend(), [](const Entry& entry) { return entry.counter == 0; })
+                .base() -
+            1;
         EXPECT_EQ(std::ranges::count(entries, 0, &Entry::counter), run + 1);
         EXPECT_EQ(first->text, "[Logger] New Session Started\n");
         EXPECT_EQ((first + 1)->text, "------------------------\n");
@@ -112,6 +115,7 @@ TEST(Logger, CutsAtStartUpUnlessTheConsoleIsLoggedInOnADevice) {
         app.options.details.isEditor = editor;
         app.Boot();
         Preferences::SetInt("com.viviradode.devuiloggedin", loggedIn);
+        // A copy: the next start sets the path anew. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const fs::path file = Logger::LogFilePath();
         app.Shutdown();
         fs::resize_file(file, 64 * MiB);  // exactly the threshold

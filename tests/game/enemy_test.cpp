@@ -56,9 +56,10 @@ TEST(EnemyIndicators, LightOnTheSideWhereTheUnseenEnemyIs) {
         at.y = 0;
         Spawn(at);
         app.Step(2);
+        const bool leftLit = left, rightSideLit = rightLit;  // bindings of their own, which a lambda may capture
         Testing::Level().GetWorld().Q().For<EnemyIndicatorUIComp>([&](EnemyIndicatorUIComp& indicator) {
-            EXPECT_EQ(indicator.leftIndicator->ActiveSelf(), left);
-            EXPECT_EQ(indicator.rightIndicator->ActiveSelf(), rightLit);
+            EXPECT_EQ(indicator.leftIndicator->ActiveSelf(), leftLit);
+            EXPECT_EQ(indicator.rightIndicator->ActiveSelf(), rightSideLit);
         });
     }
 }

@@ -51,6 +51,8 @@ private:
         RectTransform* owner;
         void (RectTransform::*read)(const Json&);
 
+        Shorthand(RectTransform* owner, void (RectTransform::*read)(const Json&)) : owner(owner), read(read) {}
+        Shorthand(const Shorthand&) = default;
         // Copies nothing: a copy keeps its own owner. NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
         Shorthand& operator=(const Shorthand&) { return *this; }
         void ReadJson(const Json& json) {

@@ -236,7 +236,7 @@ TEST_F(Motor, ARandomWalkStaysInTheCourseAndOutOfItsWalls) {
             app.Step();
             walked += glm::distance(before, Position());
             ASSERT_EQ(Overlaps(), 0) << "frame " << frame;
-            ASSERT_TRUE(Bounds({0, 10, 0}, {9.5f, 10, 9.5f}).Contains(Position())) << "frame " << frame;
+            ASSERT_TRUE((Bounds{{0, 10, 0}, {9.5f, 10, 9.5f}}.Contains(Position()))) << "frame " << frame;
         }
         EXPECT_GT(walked, 800) << "it got stuck";
         end = Position();
