@@ -105,8 +105,9 @@ void RenderFrame(benchmark::State& state) {
     ahead = glm::normalize(ahead);
     const Vec3 right = glm::cross(Vec3(0, 1, 0), ahead);
     for (int i = 0; i < Enemies; ++i) {
-        const Vec3 at = view.Position() + ahead * (8.0f + static_cast<float>(i / 6) * 3) +
-                        right * (static_cast<float>(i % 6) - 2.5f) * 1.6f;
+        const int row = i / 6, column = i % 6;
+        const Vec3 at = view.Position() + ahead * (8.0f + static_cast<float>(row) * 3) +
+                        right * (static_cast<float>(column) - 2.5f) * 1.6f;
         Morva::EcsScene::GameObjectEntityCreation::Instantiate(
             LevelWorld(),
             Engine::Content::Load<Engine::GameObject>(i % 3 == 0 ? "templates/enemies/ranged"

@@ -67,6 +67,7 @@ void Limbs(benchmark::State& state) {
     BuildArena(random);
     std::vector<Transform*> living;
     std::vector<Rigidbody*> dead;
+    living.reserve(state.range(0));
     for (int i = 0; i < state.range(0); ++i) living.push_back(&AddEnemy(OnGround(random, 0.2f)));
     for (int i = 0; i < state.range(1); ++i)
         AddEnemy(OnGround(random, 0.2f)).GetGameObject().Walk(false, [&](GameObject& bone) {

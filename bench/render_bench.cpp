@@ -19,11 +19,12 @@ std::string BodyTemplate() {
     std::string parts, bones;
     for (int bone = 0; bone < Bones; ++bone) {
         const char* comma = bone > 0 ? "," : "";
+        const int pair = bone / 2;  // the bones stand two by two
         parts += fmt::format(R"({}{{"bone": "Bone{}", "size": [0.2, 0.3, 0.06], "color": "#6fae4a",
                                     "repeat": {{"count": 3, "offset": [0, 0, 0.08]}}}})",
                              comma, bone);
         bones += fmt::format(R"({}{{"name": "Bone{}", "position": [{}, {}, 0]}})", comma, bone, bone % 2 * 0.22f,
-                             0.15f + static_cast<float>(bone / 2) * 0.32f);
+                             0.15f + static_cast<float>(pair) * 0.32f);
     }
     return fmt::format(R"({{"components": {{"BodyRenderer": {{"model": {{"parts": [{}]}}}}}}, "children": [{}]}})",
                        parts, bones);

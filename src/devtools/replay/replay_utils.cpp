@@ -31,6 +31,7 @@ std::vector<fs::path> ListedFiles(const fs::path& folder) {
 /// Newest first; equal times by name, so that the order does not depend on the file system.
 void SortNewestFirst(std::vector<fs::path>& files) {
     std::vector<std::pair<fs::file_time_type, fs::path>> dated;
+    dated.reserve(files.size());
     for (fs::path& file : files) dated.emplace_back(fs::last_write_time(file), std::move(file));
     std::ranges::sort(dated, [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;

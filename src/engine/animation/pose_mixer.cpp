@@ -139,8 +139,9 @@ void PoseMixer::Write(const Channel& channel) {
             void* record = RecordOf(target);
             void* field = channel.field->address(record);
             const size_t bytes = FloatCount(channel.field->type()) * sizeof(float);
-            if (std::memcmp(field, &channel.value, bytes) == 0) return;
-            std::memcpy(field, &channel.value, bytes);
+            const float* value = &channel.value.x;  // the vector's floats lie side by side
+            if (std::memcmp(field, value, bytes) == 0) return;
+            std::memcpy(field, value, bytes);
             // As after loading, the component derives from its fields whatever it keeps.
             if (target.GetType().afterDeserialize) target.GetType().afterDeserialize(record);
     }

@@ -38,7 +38,7 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mod
     AddPush(force, worldPosition, mode);
 }
 
-void Rigidbody::AddPush(Vec3 force, std::optional<Vec3> position, ForceMode mode) {
+void Rigidbody::AddPush(Vec3 force, const std::optional<Vec3>& position, ForceMode mode) {
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration) force *= Clock::FixedStep;
     if (mode == ForceMode::VelocityChange || mode == ForceMode::Acceleration) force *= mass;
     Require(IsFinite(force) && IsFinite(position.value_or(Vec3())), "A force and its position must be finite");

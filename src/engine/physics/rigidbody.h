@@ -57,7 +57,7 @@ private:
         std::optional<Vec3> position;  // none for the centre of mass
     };
 
-    void AddPush(Vec3 force, std::optional<Vec3> position, ForceMode mode);
+    void AddPush(Vec3 force, const std::optional<Vec3>& position, ForceMode mode);
 
     float mass = 1;
     float drag = 0;  // the share of its speed that it loses in a second, 0..1

@@ -9,6 +9,7 @@ constexpr int RingsPerCap = 3;
 
 std::vector<Vec3> BoxCorners() {
     std::vector<Vec3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
     return corners;
 }

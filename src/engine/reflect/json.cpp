@@ -92,7 +92,7 @@ template <class Items, class DumpItem>
 void DumpItems(std::string& text, int depth, std::string_view brackets, const Items& items, DumpItem dumpItem) {
     const int inner = depth < 0 ? depth : depth + 1;
     const auto breakLine = [&text](int level) {
-        if (level >= 0) text.append("\n").append(static_cast<size_t>(level * IndentWidth), ' ');
+        if (level >= 0) text.append("\n").append(static_cast<size_t>(level) * IndentWidth, ' ');
     };
     text += brackets.front();
     for (const auto& item : items) {

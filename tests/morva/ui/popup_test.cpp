@@ -7,7 +7,6 @@ namespace Morva::UI {
 namespace {
 
 using Ecs::Entity;
-using Testing::Find;
 
 struct AnyPopup : EcsScene::ComponentTypeScriptable<PopupComp> {};
 

@@ -64,7 +64,9 @@ int MeshQueue::Flush(const Prepare& prepare) {
         Gl::SetFloatAttributes({4, 4, 4, 4}, FirstInstanceAttribute, 1, first);
         const size_t offset = reads == Reads::Positions ? item.mesh->indexCount * sizeof(uint32_t) : 0;
         glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(offset), static_cast<GLsizei>(end - first));
+                                // GL takes an offset into the bound buffer as a pointer.
+                                reinterpret_cast<const void*>(offset),  // NOLINT(performance-no-int-to-ptr)
+                                static_cast<GLsizei>(end - first));
     }
     items.clear();
     return draws;
