@@ -16,6 +16,7 @@
 #include "morva/input/finger_input.h"
 #include "support/fingers.h"
 #include "support/game_app.h"
+#include "support/saved_files.h"
 
 namespace Testing {
 namespace {
@@ -49,16 +50,6 @@ Outcome OutcomeNow() {
         outcome.position = FindObjectOfType<CharacterMotor>()->GetTransform().Position();
     }
     return outcome;
-}
-
-/// The saved progress, the log aside: it holds the time of day.
-std::map<std::string, std::string> SavedFiles(const std::filesystem::path& dataFolder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder / "VivirAdode")) {
-        if (entry.is_regular_file() && entry.path().parent_path().filename() != "Logs")
-            files[std::filesystem::relative(entry.path(), dataFolder)] = Files::ReadAll(entry.path());
-    }
-    return files;
 }
 
 constexpr uint32_t RecordedSeed = 7;

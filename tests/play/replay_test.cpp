@@ -13,6 +13,7 @@
 #include "support/fingers.h"
 #include "support/game_app.h"
 #include "support/process.h"
+#include "support/saved_files.h"
 
 namespace Testing {
 namespace {
@@ -37,15 +38,6 @@ std::string Observe() {
     }
     const Engine::RandomGenerator::State random = Engine::Random().GetState();
     return line + fmt::format(", random {} {} {} {}", random[0], random[1], random[2], random[3]);
-}
-
-/// The saved progress, without the log, which holds the time of day.
-std::map<std::string, std::string> SavedFiles(const fs::path& dataFolder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(dataFolder / "VivirAdode"))
-        if (entry.is_regular_file() && entry.path().parent_path().filename() != "Logs")
-            files[fs::relative(entry.path(), dataFolder)] = Engine::Files::ReadAll(entry.path());
-    return files;
 }
 
 void StepTo(TestApp& app, int64_t frame) {
