@@ -23,7 +23,9 @@ std::optional<GunOldState>& KeptAmmunition(Entity gun) {
 
 void Holster(Entity gun) {
     const AmmoComp& ammo = gun.GetComponent<AmmoComp>();
-    KeptAmmunition(gun) = GunOldState{ammo.magazineLeftCount, ammo.bulletLeftCount};
+    // The pistol's magazines are its template's at every equip: only its bullets are kept.
+    const bool isRifle = gun.GetComponent<GunComp>().gunType == GunType::Rifle;
+    KeptAmmunition(gun) = GunOldState{isRifle ? ammo.magazineLeftCount : 0, ammo.bulletLeftCount};
     gun.Destroy();
 }
 

@@ -8,12 +8,14 @@ namespace Game {
 /// A writer clears its own one-frame flags at the start of its step. Aiming and animation run earlier in the frame than
 /// guns and ammunition, so they see those flags one frame late. While the level is paused, nothing here changes.
 struct PlayerStateSingleton : Singleton<PlayerStateSingleton> {
+    // GunSystem: set by an equip, cleared when its animation ends
+    bool playingEquipAnimation = false;
+
     // AimSystem
     bool hasTarget = false;
     Vec3 targetPos;  // the last one, when there is none
 
     // GunSystem
-    bool playingEquipAnimation = false;
     bool playContinuousShootingAnimation = false;
     bool gunShotThisFrame = false;
 
