@@ -156,5 +156,22 @@ TEST(EventList, ThrowsWhenAListenerChangesIt) {
     EXPECT_EQ(later, 1);
 }
 
+TEST(EventList, CallsEachRegistrationAndSkipsEmptyEntries) {
+    Sdk::EventList<bool> list;
+    std::vector<bool> heard;
+    const Sdk::EventListAction<bool> hear = [&](bool flag) { heard.push_back(flag); };
+    list.Fire(true);
+    list.Register(hear);
+    list.Register(std::function<void(bool)>());
+    list.Register(static_cast<void (*)(bool)>(nullptr));
+    list.Register(hear);
+
+    list.Fire(true);
+    list.UnRegister(hear);
+    list.UnRegister(Sdk::EventListAction<bool>());
+    list.Fire(false);
+    EXPECT_THAT(heard, ElementsAre(true, true, false));
+}
+
 }  // namespace
 }  // namespace Testing
