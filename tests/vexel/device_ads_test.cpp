@@ -89,6 +89,8 @@ TEST_F(DeviceAds, BlockTouchesWhileTheyShow) {
     EXPECT_TRUE(isBlocked());
     inter.hidden();
     EXPECT_FALSE(blockedAtAnswer);
+    EXPECT_EQ(app.log.Count("[Vexel] Input Blocked"), 1);
+    EXPECT_EQ(app.log.Count("[Vexel] Input Unblocked"), 1);
 }
 
 TEST_F(DeviceAds, ReportAnImpressionToEveryService) {
