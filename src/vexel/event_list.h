@@ -15,9 +15,12 @@ class EventListAction {
 public:
     EventListAction() = default;
 
+    /// An empty callback, such as a null function, makes an empty entry, which equals every other empty one.
     template <std::invocable<Args...> Callback>
-    EventListAction(Callback callback)
-        : function(std::make_shared<std::function<void(Args...)>>(std::move(callback))) {}
+    EventListAction(Callback callback) {
+        std::function<void(Args...)> wrapped(std::move(callback));
+        if (wrapped) function = std::make_shared<std::function<void(Args...)>>(std::move(wrapped));
+    }
 
     bool operator==(const EventListAction&) const = default;
 

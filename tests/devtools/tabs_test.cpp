@@ -5,8 +5,10 @@
 #include "devtools/nativeshare/morva_native_share.h"
 #include "engine/base/local_time.h"
 #include "engine/base/log.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/clipboard.h"
+#include "engine/platform/ios_bridge.h"
 #include "engine/scene/time.h"
 
 using namespace Engine;
@@ -46,6 +48,58 @@ TEST(MainTab, PausesAndChoosesTheTimeScaleAndTheDisplay) {
     app.Press("Show DevHUD: False");
     EXPECT_TRUE(DevUI::ShowHUD());
     EXPECT_TRUE(app.Shows("Show DevHUD: True"));
+}
+
+/// Knows only the advertising identifier.
+struct ScriptedAndroid : AndroidBridge {
+    AndroidObject CurrentActivity() override { return {7}; }
+    AndroidValue Call(AndroidObject info, std::string_view method, const Arguments&) override {
+        return info == AndroidObject{8} && method == "getId" ? "android-ad-id" : AndroidValue();
+    }
+    AndroidValue CallStatic(std::string_view className, std::string_view method, const Arguments& arguments) override {
+        const bool asked = className == "com.google.android.gms.ads.identifier.AdvertisingIdClient" &&
+                           method == "getAdvertisingIdInfo" && arguments == Arguments{AndroidObject{7}};
+        return asked ? AndroidValue(AndroidObject{8}) : AndroidValue();
+    }
+};
+
+/// Answers when the test says so.
+struct ScriptedIOS : IOSBridge {
+    explicit ScriptedIOS(std::function<void(std::string)>& answer) : answer(answer) {}
+    void RequestAdvertisingIdentifier(std::function<void(std::string)> onAnswer) override {
+        answer = std::move(onAnswer);
+    }
+    std::function<void(std::string)>& answer;
+};
+
+TEST(MainTab, RequestsAndCopiesTheAdvertisingIdOfEachPhone) {
+    const struct {
+        PlatformKind platform;
+        bool scripted;
+        const char* shown;
+    } cases[] = {{PlatformKind::Android, true, "IDFA: android-ad-id"},
+                 {PlatformKind::IOS, true, "IDFA: ios-ad-id"},
+                 {PlatformKind::Android, false, "IDFA: "},
+                 {PlatformKind::Linux, false, "IDFA: "}};
+    for (const auto& [platform, scripted, shown] : cases) {
+        ConsoleApp app;
+        app.options.details.platform = platform;
+        ShowTab(app, "Main");
+        std::function<void(std::string)> answer;
+        if (scripted) Android::Current().bridge = std::make_unique<ScriptedAndroid>();
+        if (scripted) IOS::Current().bridge = std::make_unique<ScriptedIOS>(answer);
+        Clipboard::SetText("before");
+
+        app.Press("Request IDFA");
+        if (answer) answer("ios-ad-id");
+        app.Step();
+        app.Press("Copy IDFA");
+        EXPECT_TRUE(app.Shows(shown)) << shown;
+        EXPECT_EQ(Clipboard::GetText(), platform == PlatformKind::Linux ? "before" : std::string(shown).substr(6));
+        const bool failed = platform == PlatformKind::Android && !scripted;
+        EXPECT_EQ(app.log.Count("Error getting Android Advertiser ID: "), failed ? 1 : 0);
+        app.log.Clear();
+    }
 }
 
 TEST(BuildReportTab, ShowsAndCopiesTheBuildsReport) {

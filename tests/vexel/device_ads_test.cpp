@@ -89,6 +89,8 @@ TEST_F(DeviceAds, BlockTouchesWhileTheyShow) {
     EXPECT_TRUE(isBlocked());
     inter.hidden();
     EXPECT_FALSE(blockedAtAnswer);
+    EXPECT_EQ(app.log.Count("[Vexel] Input Blocked"), 1);
+    EXPECT_EQ(app.log.Count("[Vexel] Input Unblocked"), 1);
 }
 
 TEST_F(DeviceAds, ReportAnImpressionToEveryService) {
@@ -154,6 +156,23 @@ TEST(EventList, ThrowsWhenAListenerChangesIt) {
     EXPECT_EQ(later, 0);
     list.Fire();
     EXPECT_EQ(later, 1);
+}
+
+TEST(EventList, CallsEachRegistrationAndSkipsEmptyEntries) {
+    Sdk::EventList<bool> list;
+    std::vector<bool> heard;
+    const Sdk::EventListAction<bool> hear = [&](bool flag) { heard.push_back(flag); };
+    list.Fire(true);
+    list.Register(hear);
+    list.Register(std::function<void(bool)>());
+    list.Register(static_cast<void (*)(bool)>(nullptr));
+    list.Register(hear);
+
+    list.Fire(true);
+    list.UnRegister(hear);
+    list.UnRegister(Sdk::EventListAction<bool>());
+    list.Fire(false);
+    EXPECT_THAT(heard, ElementsAre(true, true, false));
 }
 
 }  // namespace

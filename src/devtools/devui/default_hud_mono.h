@@ -17,8 +17,8 @@ public:
     static constexpr float TopMargin = 32;                // units
     static constexpr Engine::Vec2 BackdropSize{230, 92};  // units; its right edge keeps clear of the health bar
 
-    /// Draws more lines after the built-in ones, with the reference resolution.
-    static inline Engine::Event<int, int> OnHUD;
+    /// Draws more lines after the built-in ones, with the reference resolution. Listeners may come from any thread.
+    static inline Engine::SharedEvent<int, int> OnHUD;
 
     /// Start-up hook of the phase after the code is loaded.
     static void Init();

@@ -19,7 +19,7 @@ constexpr std::string_view VisibleKey = "com.viviradode.devuivisible";
 constexpr std::string_view ShowHUDKey = "com.viviradode.devuishowhud";
 
 constexpr int TabColumns = 4;
-constexpr Vec2 GateControlSize{200, 44};
+constexpr Vec2 GateControlSize{200, 200};
 constexpr Rect GatePanel{0, DevUI::CornerSize, GateControlSize.x + 4,
                          3 * GateControlSize.y + 4};  // around its controls
 constexpr int ToolBarTopMargin = 100;

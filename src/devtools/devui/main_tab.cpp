@@ -7,6 +7,7 @@
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/clipboard.h"
+#include "engine/platform/ios_bridge.h"
 #include "engine/scene/time.h"
 
 namespace Morva::DevelopmentUI {
@@ -33,11 +34,11 @@ void MainTab::OnGUI(int /*width*/, int /*height*/) {
     Gui::Label("Package Name: " + App::Identifier());
     Gui::Label("Version: " + App::Version());
     Gui::Label(fmt::format("Install Mode: {}", ToString(App::GetInstallMode())));
-    Gui::Label("IDFA: " + idfa);
+    Gui::Label("IDFA: " + *idfa);
 
     const bool onPhone = App::Platform() == PlatformKind::Android || App::Platform() == PlatformKind::IOS;
-    if (Gui::Button("Copy IDFA") && onPhone) Clipboard::SetText(idfa);
-    if (Gui::Button("Request IDFA") && App::Platform() == PlatformKind::Android) idfa = GetAndroidAdvertiserId();
+    if (Gui::Button("Copy IDFA") && onPhone) Clipboard::SetText(*idfa);
+    if (Gui::Button("Request IDFA")) RequestIDFA();
     if (Gui::Button("Reset And Quit")) ResetAndQuitMono::ResetAndQuit();
     if (Gui::Button("Pause")) Time::SetTimeScale(Time::TimeScale() == 0 ? 1 : 0);
     if (Gui::Button("Logout")) DevUI::Instance().Logout();
@@ -50,6 +51,14 @@ void MainTab::OnGUI(int /*width*/, int /*height*/) {
     }
     // Hidden while paused.
     if (Time::TimeScale() != 0) DrawChoices();
+}
+
+void MainTab::RequestIDFA() {
+    if (App::Platform() == PlatformKind::Android) *idfa = GetAndroidAdvertiserId();
+    if (App::Platform() != PlatformKind::IOS) return;
+    IOS::Bridge().RequestAdvertisingIdentifier([kept = std::weak_ptr(idfa)](std::string identifier) {
+        if (const auto shown = kept.lock()) *shown = std::move(identifier);
+    });
 }
 
 /// A choice takes effect only when the selection changes, so the toolbars start on "1x" and "5" whatever the values.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Engine {
@@ -43,6 +44,50 @@ private:
         std::shared_ptr<Listener> listener;  // shared, so that it survives its own removal while it runs
     };
 
+    std::vector<Entry> entries;
+    int lastKey = 0;
+};
+
+/// An event that any thread may add listeners to or remove them from. Raising it calls the listeners that it had when
+/// it began, outside its lock, so a listener may add or remove others, itself included.
+template <class... Args>
+class SharedEvent {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    /// Returns the key for Remove.
+    int Add(Listener listener) {
+        const std::scoped_lock lock(mutex);
+        entries.push_back({++lastKey, std::make_shared<const Listener>(std::move(listener))});
+        return lastKey;
+    }
+
+    void Remove(int key) {
+        const std::scoped_lock lock(mutex);
+        std::erase_if(entries, [key](const Entry& entry) { return entry.key == key; });
+    }
+
+    void Clear() {
+        const std::scoped_lock lock(mutex);
+        entries.clear();
+    }
+
+    void operator()(Args... args) const {
+        std::vector<Entry> due;
+        {
+            const std::scoped_lock lock(mutex);
+            due = entries;
+        }
+        for (const Entry& entry : due) (*entry.listener)(args...);
+    }
+
+private:
+    struct Entry {
+        int key;
+        std::shared_ptr<const Listener> listener;
+    };
+
+    mutable std::mutex mutex;
     std::vector<Entry> entries;
     int lastKey = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/clipboard.h"
+#include "engine/platform/ios_bridge.h"
 #include "engine/platform/launcher.h"
 #include "engine/platform/preferences.h"
 
@@ -19,6 +20,7 @@ struct PlatformServices {
     Clipboard clipboard;
     Launcher launcher;
     Android android;
+    IOS ios;
 };
 
 }  // namespace Engine
