@@ -28,12 +28,13 @@ public:
         return {*sheet, sheetHeader.SubHeader(subDataHeader, rowIdx, subHeaderRowCount)};
     }
 
-    /// A number may end in "%", which does not scale it.
+    /// A float, double or int may end in "%", which does not scale it.
     template <class T>
     T Read(const std::string& header, int rowIdx, T emptyValue) const {
         std::string text = sheet->At(rowIdx, sheetHeader.ColumnIdx(header));
         if (text.empty()) return emptyValue;
-        if (std::is_arithmetic_v<T> && text.ends_with('%')) std::erase(text, '%');
+        constexpr bool IsNumber = std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int>;
+        if (IsNumber && text.ends_with('%')) std::erase(text, '%');
         return Convert<T>(text);
     }
 
