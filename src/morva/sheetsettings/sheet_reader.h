@@ -2,7 +2,6 @@
 #pragma once
 
 #include <charconv>
-#include <ranges>
 
 #include "engine/reflect/values.h"
 #include "morva/sheetsettings/sheet.h"
@@ -53,8 +52,10 @@ public:
     std::vector<Run> ReadColumnUniqString(const std::string& header) const;
 
     /// The rows below the header.
-    std::ranges::iota_view<int, int> IterateRows() const {
-        return {std::min(sheetHeader.valueStartRowIdxInclusive, sheet->RowCount()), sheet->RowCount()};
+    std::vector<int> IterateRows() const {
+        std::vector<int> rows;
+        for (int row = sheetHeader.valueStartRowIdxInclusive; row < sheet->RowCount(); ++row) rows.push_back(row);
+        return rows;
     }
 
 private:
