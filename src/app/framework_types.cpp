@@ -57,7 +57,7 @@ Engine::TypeList FrameworkTypes() {
         // morva/scenemanager
         Types<SceneManager::SceneNode, SceneManager::SceneList>(),
         // morva/settings
-        Types<Settings::SettingsOverrideMono>(),
+        Types<DefaultNamespace::SettingsOverrideMono>(),
         // morva/tarnwick
         Types<Tarnwick::SelectionBaseMono>(),
         // morva/tween

@@ -9,6 +9,7 @@
 #include "game/level/level_end_ui_system.h"
 #include "game/level/level_state.h"
 #include "morva/save/save_utils.h"
+#include "support/saved_files.h"
 
 namespace Game {
 namespace {
@@ -40,6 +41,38 @@ TEST(LevelEnd, AWinWhoseSaveFailsEndsOnceUnlocksOneLevelAndPaysOnce) {
     app.Boot();
     EXPECT_EQ(PlayerData::Get().lastUnlockedLevel, 2);
     EXPECT_EQ(PlayerData::Get().currencyData.goldCoin, 700);
+}
+
+TEST(LevelEnd, AFailPaysHalfSavesNothingAndAWinInTheSameFrameWins) {
+    const struct {
+        bool fail, complete;
+        GameState state;
+        const char* perKill;
+        int gold;
+    } cases[] = {{true, false, GameState::LevelFailed, "50", 350}, {true, true, GameState::LevelComplete, "100", 700}};
+    for (const auto& [fail, complete, state, perKill, gold] : cases) {
+        SCOPED_TRACE(perKill);
+        Testing::GameApp app;
+        Testing::Arena().Boot(app);
+        app.Step();
+        LevelStateSingleton::Instance().killCount = 7;
+        auto& detector = Testing::LevelSystem<LevelEndDetectionSystem>();
+        detector.triggerLevelFail = fail;
+        detector.triggerLevelComplete = complete;
+        app.Step(60);
+        EXPECT_EQ(LevelStateSingleton::Instance().state, state);
+        EXPECT_EQ(GoldCoinSingleton::Instance().RealValue(), gold);
+        EXPECT_EQ(Testing::SavedFiles(app.DataFolder()).empty(), fail && !complete) << "only a win saves";
+
+        std::vector<std::string> texts;
+        const auto read = [&texts](const auto& popup) {
+            for (const auto& label : {popup.killCountText, popup.multiplierText, popup.goldText})
+                texts.push_back(label->Text());
+        };
+        Testing::Level().GetWorld().Q().For<LevelFailedPopupComp>(read);
+        Testing::Level().GetWorld().Q().For<LevelCompletePopupComp>(read);
+        EXPECT_THAT(texts, testing::ElementsAre("7", perKill, std::to_string(gold)));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/gizmos.h"
 #include "engine/scene/scene_manager.h"
+#include "morva/tarnwick/attributes.h"
 
 namespace Game {
 
@@ -23,6 +24,10 @@ Vec3 NavmeshTestMono::DirectionOf(Engine::NavMeshAgent& agent) {
     const Vec3 direction = glm::length(flat) > NullDirection ? glm::normalize(flat) : Vec3(0);
     offsetMap.emplace_back(key, direction);
     return direction;
+}
+
+void NavmeshTestMono::Annotate(Engine::TypeInfo& type) {
+    type.Method("RandomizeAgents").markers.Add(Morva::Tarnwick::ButtonAttribute{});
 }
 
 void NavmeshTestMono::Update() {

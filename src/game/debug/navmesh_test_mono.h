@@ -29,6 +29,7 @@ struct NavmeshTestMono : Engine::Behaviour {
     /// The direction each agent keeps to the target, drawn when it is first seen; in that order.
     std::vector<std::pair<Ref<Engine::NavMeshAgent>, Vec3>> offsetMap;
     ENGINE_FIELDS(NavmeshTestMono, targetTransform, RandomizeAgents)
+    static void Annotate(Engine::TypeInfo& type);
 
     void Update() override;
     /// Speeds within 10 % either way, and radii up to three times as wide.

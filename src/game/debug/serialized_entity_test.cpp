@@ -2,6 +2,7 @@
 
 #include "game/card/card.h"
 #include "game/card/card_effects.h"
+#include "morva/tarnwick/attributes.h"
 
 void TestMono::Test() {
     entity.components.emplace_back(Game::Card::CardComp{});
@@ -9,3 +10,5 @@ void TestMono::Test() {
     entities.push_back(entity);
     entities.push_back(entity);
 }
+
+void TestMono::Annotate(Engine::TypeInfo& type) { type.Method("Test").markers.Add(Morva::Tarnwick::ButtonAttribute{}); }

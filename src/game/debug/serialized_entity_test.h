@@ -17,4 +17,6 @@ public:
 
     /// Fills `entity` with a blank card and a blank damage boost, and lists it twice.
     void Test();
+    ENGINE_FIELDS(TestMono, Test)
+    static void Annotate(Engine::TypeInfo& type);
 };

@@ -59,10 +59,10 @@ void LevelController::Awake() {
     Engine::Log::Info("Level Started: Level No: {}, Scene: {}", CustomSceneManager::CurrentLevelNo,
                       Engine::SceneManager::GetActiveScene().GetName());
     LoadGameObjectEntities();
-    AddConsoleTabs();
 
     Morva::Cheat::CheatManager::Add(*this);
     sm->onNewSystem.Add([this](const Morva::Ecs::SystemBase& system) { announced = &system; });
+    AddConsoleTabs();
 
     Creation::Instantiate(*world, PrefabReferences::Instance().gameUI);
     WakeSystems();

@@ -6,7 +6,9 @@
 namespace Game {
 namespace {
 
-void Serve(const LevelEndPopup& popup, const Morva::UI::ButtonMono& mainButton, void (*mainAction)()) {
+/// Both popups have the same buttons and texts, but for the first button.
+template <class Popup>
+void Serve(const Popup& popup, const Morva::UI::ButtonMono& mainButton, void (*mainAction)()) {
     if (mainButton.clicked) {
         mainAction();
     } else if (popup.mainMenuButtonMono->clicked) {

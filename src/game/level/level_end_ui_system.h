@@ -7,25 +7,25 @@
 
 namespace Game {
 
-/// What both popups have.
-struct LevelEndPopup {
+struct LevelCompletePopupComp : IComponent {
+    Ref<Morva::UI::ButtonMono> continueButtonMono;
     Ref<Morva::UI::ButtonMono> mainMenuButtonMono;
     Ref<Engine::Label> killCountText;
     Ref<Engine::Label> multiplierText;
     Ref<Engine::Label> goldText;
-    ENGINE_FIELDS(LevelEndPopup, mainMenuButtonMono, killCountText, multiplierText, goldText)
-};
-
-struct LevelCompletePopupComp : IComponent, LevelEndPopup {
-    Ref<Morva::UI::ButtonMono> continueButtonMono;
-    ENGINE_DERIVED_FIELDS(LevelCompletePopupComp, LevelEndPopup, continueButtonMono)
+    ENGINE_FIELDS(LevelCompletePopupComp, continueButtonMono, mainMenuButtonMono, killCountText, multiplierText,
+                  goldText)
 };
 
 struct LevelCompletePopupSerialized : SerializedComponent<LevelCompletePopupComp> {};
 
-struct LevelFailedPopupComp : IComponent, LevelEndPopup {
+struct LevelFailedPopupComp : IComponent {
     Ref<Morva::UI::ButtonMono> restartButtonMono;
-    ENGINE_DERIVED_FIELDS(LevelFailedPopupComp, LevelEndPopup, restartButtonMono)
+    Ref<Morva::UI::ButtonMono> mainMenuButtonMono;
+    Ref<Engine::Label> killCountText;
+    Ref<Engine::Label> multiplierText;
+    Ref<Engine::Label> goldText;
+    ENGINE_FIELDS(LevelFailedPopupComp, restartButtonMono, mainMenuButtonMono, killCountText, multiplierText, goldText)
 };
 
 struct LevelFailedPopupSerialized : SerializedComponent<LevelFailedPopupComp> {};

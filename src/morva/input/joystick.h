@@ -22,6 +22,7 @@ struct JoystickInput {
     bool inputEndedThisFrame = false;
     float inputAngle = 0;         // degrees from straight up, positive to the left
     Engine::Vec2 inputDirection;  // at most 1 long
+    ENGINE_FIELDS(JoystickInput, inputStarted, inputStartedThisFrame, inputEndedThisFrame, inputAngle, inputDirection)
 
     /// The deflection as a direction in the world, where up on the screen is `perceivedForward`.
     Engine::Vec3 Dir(Engine::Vec3 perceivedForward, Engine::Vec3 up) const {
@@ -42,7 +43,8 @@ struct JoyStickComp : Ecs::IComponent {
     bool screenSpaceOverlay = false;
     /// The rest position again, measured from the ring's anchors, which holds when the screen changes its size.
     Engine::Vec2 restAnchoredPosition;
-    ENGINE_FIELDS(JoyStickComp, knobContainerContainer, knobContainer, knob, joystickType)
+    ENGINE_FIELDS(JoyStickComp, knobContainerContainer, knobContainer, knob, input, joystickType, fingerAssigned,
+                  assignedFingerId)
 
     /// Offers it one finger. It follows only the finger that took it. With `mayTake` false a new press is ignored.
     void Step(const Finger& finger, bool mayTake = true);

@@ -39,6 +39,10 @@ private:
     static inline Engine::Ref<T> instance;
 };
 
+}  // namespace Morva::Settings
+
+namespace DefaultNamespace {
+
 /// Puts a scene's own settings assets in place, before any system of the scene is made.
 struct SettingsOverrideMono : Engine::Behaviour {
     static constexpr int UpdateOrder = -1000;
@@ -48,11 +52,11 @@ struct SettingsOverrideMono : Engine::Behaviour {
 
     void Awake() override {
         for (const Engine::Ref<Engine::Asset>& asset : settings) {
-            const auto global = asset.As<GlobalSettingsBase>();
+            const auto global = asset.As<Morva::Settings::GlobalSettingsBase>();
             if (!global) throw std::logic_error("\"" + asset->GetName() + "\" is not a settings asset");
             global->BecomeInstance();
         }
     }
 };
 
-}  // namespace Morva::Settings
+}  // namespace DefaultNamespace

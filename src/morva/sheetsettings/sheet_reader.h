@@ -2,7 +2,6 @@
 #pragma once
 
 #include <charconv>
-#include <ranges>
 
 #include "engine/reflect/values.h"
 #include "morva/sheetsettings/sheet.h"
@@ -28,12 +27,13 @@ public:
         return {*sheet, sheetHeader.SubHeader(subDataHeader, rowIdx, subHeaderRowCount)};
     }
 
-    /// A number may end in "%", which does not scale it.
+    /// A float, double or int may end in "%", which does not scale it.
     template <class T>
     T Read(const std::string& header, int rowIdx, T emptyValue) const {
         std::string text = sheet->At(rowIdx, sheetHeader.ColumnIdx(header));
         if (text.empty()) return emptyValue;
-        if (std::is_arithmetic_v<T> && text.ends_with('%')) std::erase(text, '%');
+        constexpr bool IsNumber = std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int>;
+        if (IsNumber && text.ends_with('%')) std::erase(text, '%');
         return Convert<T>(text);
     }
 
@@ -52,8 +52,10 @@ public:
     std::vector<Run> ReadColumnUniqString(const std::string& header) const;
 
     /// The rows below the header.
-    std::ranges::iota_view<int, int> IterateRows() const {
-        return {std::min(sheetHeader.valueStartRowIdxInclusive, sheet->RowCount()), sheet->RowCount()};
+    std::vector<int> IterateRows() const {
+        std::vector<int> rows;
+        for (int row = sheetHeader.valueStartRowIdxInclusive; row < sheet->RowCount(); ++row) rows.push_back(row);
+        return rows;
     }
 
 private:
