@@ -15,6 +15,7 @@
 #include "game/player/player_state_singleton.h"
 #include "morva/ecsscene/game_object_entity_creation.h"
 #include "support/game_app.h"
+#include "support/gun_table.h"
 
 namespace Game {
 namespace {
@@ -40,18 +41,8 @@ void WriteCrowd(Testing::TestApp& app, int enemies) {
     app.Write("templates/waves/level_05.json",
               fmt::format(R"({{"children": [{{"template": "templates/level/wave", "children": [{}]}}]}})",
                           fmt::join(groups, ", ")));
-    app.Write("resources/GlobalSettings/GunSettings.json", R"({"type": "GunSettings", "gunTable": {
-        "keys": ["KrissVectorRifle", "Glock17Pistol"],
-        "values": [
-          {"id": "KrissVectorRifle", "gunPrefab": "templates/guns/rifle",
-           "damageValueValueUpgrades": {"values": [0], "prices": [0]},
-           "fireRateValueValueUpgrades": {"values": [600], "prices": [0]},
-           "reloadDurationValueValueUpgrades": {"values": [1.5], "prices": [0]},
-           "magazineCountValueValueUpgrades": {"values": [-1], "prices": [0]}},
-          {"id": "Glock17Pistol", "gunPrefab": "templates/guns/pistol",
-           "damageValueValueUpgrades": {"values": [0], "prices": [0]},
-           "fireRateValueValueUpgrades": {"values": [300], "prices": [0]},
-           "reloadDurationValueValueUpgrades": {"values": [1], "prices": [0]}}]}})");
+    Testing::WriteSteadyGuns(app, {.damage = 0, .fireRate = 600, .reloadSeconds = 1.5, .magazines = -1},
+                             {.damage = 0, .fireRate = 300});
 }
 
 /// The soldier takes whatever the crowd does to him, and the level goes on.

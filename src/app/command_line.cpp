@@ -46,10 +46,10 @@ std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* con
     CLI::App flags("Cordon: hold a quarantined town against waves of infected.", "cordon");
     flags
         .add_option("--data-dir", dataFolder,
-                    "Where saves, preferences and the log are kept (default: the XDG data folder)")
+                    "Where saves, preferences, the log and recordings are kept (default: the XDG data folder)")
         ->type_name("DIR");
     flags.add_flag("--editor", options.details.isEditor,
-                   "Behave as in the editor: gizmos, simulated ads, readable saves");
+                   "Behave as in the editor: gizmos, simulated ads, readable saves, every run recorded");
     CLI::Option* size = flags.add_option_function<std::string>(
         "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Screen size (default: 1280x720)");
     size->type_name("WxH");

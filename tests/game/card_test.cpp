@@ -9,6 +9,7 @@
 #include "game/level/level_state.h"
 #include "game/wave/wave.h"
 #include "support/fingers.h"
+#include "support/gun_table.h"
 
 namespace Game::Card {
 namespace {
@@ -130,18 +131,7 @@ TEST(Cards, PercentagesAreShownInWholeHundredthsRoundedDown) {
 TEST(Cards, ThePickedDamageCardAddsItsShareToEveryShot) {
     Testing::GameApp app;
     // A rifle of 100 damage a shot, and so a 29 % card adds exactly 29.
-    app.Write("resources/GlobalSettings/GunSettings.json", R"({"type": "GunSettings", "gunTable": {
-        "keys": ["KrissVectorRifle", "Glock17Pistol"],
-        "values": [
-          {"id": "KrissVectorRifle", "gunPrefab": "templates/guns/rifle",
-           "damageValueValueUpgrades": {"values": [100], "prices": [0]},
-           "fireRateValueValueUpgrades": {"values": [600], "prices": [0]},
-           "reloadDurationValueValueUpgrades": {"values": [1], "prices": [0]},
-           "magazineCountValueValueUpgrades": {"values": [9], "prices": [0]}},
-          {"id": "Glock17Pistol", "gunPrefab": "templates/guns/pistol",
-           "damageValueValueUpgrades": {"values": [10], "prices": [0]},
-           "fireRateValueValueUpgrades": {"values": [200], "prices": [0]},
-           "reloadDurationValueValueUpgrades": {"values": [1], "prices": [0]}}]}})");
+    Testing::WriteSteadyGuns(app, {.damage = 100, .fireRate = 600, .magazines = 9}, {.damage = 10, .fireRate = 200});
     WriteDeck(app, {{"damage", "one", 290}}, "DamageBoostCardSerialized");
     BootWaves(app, 2);
     ASSERT_TRUE(app.StepUntil(IsOffered));

@@ -43,6 +43,16 @@ private:
 void Write(LogType type, std::string_view message, std::string_view trace = {});
 void Exception(const std::exception& error, std::string_view trace = {});
 
+/// Runs `step`. An exception that it throws is logged as caught `trace`, and goes no further.
+template <class Step>
+void Guarded(Step&& step, std::string_view trace) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Exception(error, trace);
+    }
+}
+
 /// Switches the copy on standard error; it is on at first.
 void SetEcho(bool echo);
 

@@ -53,13 +53,7 @@ std::unique_ptr<Window> OpenWindow(const ApplicationOptions& options) {
 }
 
 void RunPhase(const StartupHooks::Phase& phase) {
-    for (const auto& hook : phase) {
-        try {
-            hook();
-        } catch (const std::exception& error) {
-            Log::Exception(error, "in a start-up hook");
-        }
-    }
+    for (const auto& hook : phase) Log::Guarded(hook, "in a start-up hook");
 }
 
 }  // namespace

@@ -49,11 +49,7 @@ void Build(Scene& scene, std::future<Json>& parsing) {
 
 template <class Raise>
 void RaiseGuarded(Raise raise) {
-    try {
-        raise();
-    } catch (const std::exception& error) {
-        Log::Exception(error, "in a listener of a scene change");
-    }
+    Log::Guarded(raise, "in a listener of a scene change");
 }
 
 }  // namespace

@@ -92,8 +92,6 @@ std::vector<Scheduler::Entry>& Scheduler::Settle(Callback callback) {
     return entries;
 }
 
-bool Scheduler::HasListeners(Callback callback) { return !Settle(callback).empty(); }
-
 void Scheduler::Run(Callback callback, bool flag) { RunEntries(Settle(callback), callback, flag); }
 
 void Scheduler::RunUpdates(const std::function<void()>& atOrderZero) {

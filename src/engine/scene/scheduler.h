@@ -33,8 +33,6 @@ public:
     /// Runs Update, and `atOrderZero` once between the negative orders and the rest.
     void RunUpdates(const std::function<void()>& atOrderZero);
     void StepRoutines();
-    /// Whether any behaviour waits for the callback.
-    bool HasListeners(Callback callback);
 
     Coroutine StartRoutine(Behaviour& owner, const Sequence& sequence);
     void StopRoutine(Coroutine coroutine);
