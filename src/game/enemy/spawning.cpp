@@ -4,9 +4,9 @@
 
 namespace Game::Enemy {
 
-void SpawnCellSerialized::OnDrawGizmos() {
+void DrawSpawnCellGizmo(Vec3 groundCenter, Vec3 size) {
     Engine::Gizmos::SetColor(Engine::Colors::Green);
-    Engine::Gizmos::DrawWireCube(GetTransform().Position() + Axis::Up * (component.size.y / 2), component.size);
+    Engine::Gizmos::DrawWireCube(groundCenter + Axis::Up * (size.y / 2), size);
 }
 
 Ref<GameObject> EnemyPrefabListComp::GetPrefab(int idx) const {

@@ -14,8 +14,11 @@ struct SpawnCellComp : IComponent {
     ENGINE_FIELDS(SpawnCellComp, size)
 };
 
+/// In the editor, a green wire box of the cell's size on its ground centre.
+void DrawSpawnCellGizmo(Vec3 groundCenter, Vec3 size);
+
 struct SpawnCellSerialized : SerializedComponent<SpawnCellComp> {
-    void OnDrawGizmos() override;
+    void OnDrawGizmos() override { DrawSpawnCellGizmo(GetTransform().Position(), component.size); }
 };
 
 /// Exactly one in each level.

@@ -160,4 +160,12 @@ void LevelController::LateUpdate() {
     Get<Morva::Misc::DestroySystem>().LateUpdate();
 }
 
+void LevelController::OnDrawGizmos() {
+    if (!world) return;
+    world->Q().For<Enemy::SpawnCellComp, Morva::EcsScene::TransformComp>(
+        [](const Enemy::SpawnCellComp& cell, const Morva::EcsScene::TransformComp& placed) {
+            Enemy::DrawSpawnCellGizmo(placed.transform->Position(), cell.size);
+        });
+}
+
 }  // namespace Game

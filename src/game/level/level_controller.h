@@ -27,6 +27,8 @@ public:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
+    /// The spawn cells, whose authoring components are gone once they are entities.
+    void OnDrawGizmos() override;
 
     /// Binds the objects that have registered since the level began. A cheat, on the key L.
     void LoadGameObjectEntities();
