@@ -26,7 +26,7 @@ FrameTarget::FrameTarget(Vec2i size, int samples) : size(size), askedSamples(sam
 
 bool FrameTarget::TryAllocateScene(int samples) {
     if (samples > 0) Allocate(sampledColor, GL_RGBA8, size, samples);
-    Allocate(depth, GL_DEPTH_COMPONENT32F, size, samples);  // compared without unpacking, see ShadowPass
+    Allocate(depth, GL_DEPTH_COMPONENT24, size, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                               samples > 0 ? sampledColor : color);

@@ -15,8 +15,7 @@ void main() { gl_Position = projection * vec4(ToWorld(vec4(position, 1.0)), 1.0)
 
 ShadowPass::ShadowPass(int size)
     : size(size), program(std::string(MeshAttributesGlsl) + VertexShader, "void main() {}") {
-    // Without a GPU, floats are compared as they stand: 16 or 24 bits would be unpacked at every tap.
-    Gl::Allocate(map, GL_DEPTH_COMPONENT32F, Vec2i(size));
+    Gl::Allocate(map, GL_DEPTH_COMPONENT16, Vec2i(size));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);

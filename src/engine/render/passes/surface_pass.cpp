@@ -100,9 +100,7 @@ flat in vec3 lampGain;
 float Sunshine() {
     vec2 fromCenter = abs(shadowAndFog.xy - 0.5);
     float outside = min(max(fromCenter.x, fromCenter.y) * 16.0 - 7.0, 1.0);
-    // The map holds floats, which the comparison does not clamp: what lies beyond its far end is in the sun.
-    vec3 inMap = vec3(shadowAndFog.xy, min(shadowAndFog.z, 1.0));
-    return max(textureLod(shadowMap, inMap, 0.0), outside);
+    return max(textureLod(shadowMap, shadowAndFog.xyz, 0.0), outside);
 }
 
 void main() {
