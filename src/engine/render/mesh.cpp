@@ -39,4 +39,16 @@ Bounds Mesh::ComputeBounds() const {
     return Bounds::FromMinMax(min, max);
 }
 
+float Mesh::LongestEdge() const {
+    float longest = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vec3 from = vertices[indices[i + corner]].position;
+            const Vec3 to = vertices[indices[i + (corner + 1) % 3]].position;
+            longest = std::max(longest, SqrLength(to - from));
+        }
+    }
+    return std::sqrt(longest);
+}
+
 }  // namespace Engine

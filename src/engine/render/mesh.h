@@ -21,6 +21,8 @@ struct Mesh {
     /// Adds a transformed copy. A `tint` is applied for good: the copy takes no other.
     void Append(const Mesh& other, const Mat4& matrix, const Color* tint = nullptr);
     Bounds ComputeBounds() const;
+    /// Of all its triangles.
+    float LongestEdge() const;
 
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;  // clockwise, seen from outside

@@ -45,13 +45,16 @@ struct GraphicsTest : testing::Test {
 };
 
 TEST_F(GraphicsTest, ShowsSunShadowLampsFogAndSkyWithAndWithoutMultisampling) {
+    // The small box beside the lamp is lit at its corners, the floor at each pixel.
     Boot(R"({"position": [0, 2, 0], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
+            {"position": [4, 0.5, 1.5], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
             {"position": [4, 1, 0], "components": {"PointLight": {"color": "#00ff00", "range": 3}}})");
     for (const int samples : {4, 1, 1000}) {
         RenderPipeline::Active()->msaaSampleCount = samples;
         EXPECT_EQ(LightAt({0, 0, -1}), "r-b") << "sunlit";
         EXPECT_EQ(LightAt({-2, 0, 0}), "--b") << "in the box's shadow";
         EXPECT_EQ(LightAt({4, 0, 0}), "rgb") << "under the lamp";
+        EXPECT_EQ(LightAt({4, 0.5f, 1}), "-gb") << "a small box's side that faces the lamp and not the sun";
         EXPECT_EQ(LightAt({0, 0, 100}), "-g-") << "in the fog";
         EXPECT_EQ(LightAt({0, 20, 100}), "-gb") << "the sky";
     }

@@ -42,17 +42,22 @@ void MeshCollector::MergeScenery(const RenderScene& scene) {
         bool castsShadow;
         Mesh mesh;
     };
-    std::map<std::tuple<std::pair<int, int>, int, bool>, Batch> batches;
+    // Fine pieces are kept apart from coarse ones, to be lit at their corners.
+    std::map<std::tuple<std::pair<int, int>, int, bool, bool>, Batch> batches;
     for (const Renderer* renderer : scene.staticRenderers) {
         if (!renderer->GetModel()) continue;
         const auto region = RegionOf(renderer->GetBounds());
         const Color tint = renderer->Tint();
+        const Mat4& toWorld = renderer->GetTransform().LocalToWorld();
+        const float scale =
+            std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])), glm::length(Vec3(toWorld[2]))});
         for (const Model::Piece& piece : renderer->GetModel()->Pieces()) {
             const Material* material = renderer->MaterialFor(piece);
             const bool casts = CastsShadow(*renderer, material);
-            const std::tuple key(region, material ? material->GetInstanceId() : 0, casts);
+            const bool fine = piece.mesh.LongestEdge() * scale <= FineEdge;
+            const std::tuple key(region, material ? material->GetInstanceId() : 0, casts, fine);
             Batch& batch = batches.try_emplace(key, Batch{material, casts}).first->second;
-            batch.mesh.Append(piece.mesh, renderer->GetTransform().LocalToWorld(), &tint);
+            batch.mesh.Append(piece.mesh, toWorld, &tint);
         }
     }
     scenery.clear();

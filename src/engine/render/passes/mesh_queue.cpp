@@ -38,7 +38,8 @@ layout(location = 7) in vec4 tint;
 vec3 ToWorld(vec4 local) { return local * rows; }
 )";
 
-GpuMesh::GpuMesh(const Mesh& mesh, int order) : order(order), indexCount(static_cast<GLsizei>(mesh.indices.size())) {
+GpuMesh::GpuMesh(const Mesh& mesh, int order)
+    : order(order), indexCount(static_cast<GLsizei>(mesh.indices.size())), fine(mesh.LongestEdge() <= FineEdge) {
     glBindVertexArray(layout);
     Gl::Upload(GL_ARRAY_BUFFER, vertices, mesh.vertices, GL_STATIC_DRAW);
     Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, OwnAndWeldedIndices(mesh), GL_STATIC_DRAW);
@@ -58,7 +59,7 @@ int MeshQueue::Flush(const Prepare& prepare) {
         for (; end < sorted.size() && DrawKey(sorted[end]) == DrawKey(&item); ++end) {
             bounds.Encapsulate(sorted[end]->bounds);
         }
-        if (prepare) prepare(item.material, bounds);
+        if (prepare) prepare(item, bounds);
         glFrontFace(IsMirroring(item.toWorld) ? GL_CCW : GL_CW);
         glBindVertexArray(item.mesh->layout);
         Gl::SetFloatAttributes({4, 4, 4, 4}, FirstInstanceAttribute, 1, first);

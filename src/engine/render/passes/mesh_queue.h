@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+/// Light from lamps changes so little across a face whose edges are at most this long, in metres, that it can be
+/// worked out at the face's corners.
+constexpr float FineEdge = 2;
+
 /// A mesh on the device.
 struct GpuMesh {
     /// `order` is unique, and decides what is drawn first where nothing else does.
@@ -16,6 +20,7 @@ struct GpuMesh {
 
     int order;
     GLsizei indexCount;
+    bool fine;  // no edge is longer than FineEdge, before the mesh is placed
     Gl::Buffer vertices;
     Gl::Buffer indices;  // the mesh's, then as many in which faces share their corners
     Gl::VertexArray layout;
@@ -37,8 +42,8 @@ struct MeshItem {
 
 class MeshQueue {
 public:
-    /// Called before each draw, with the box around all its instances.
-    using Prepare = std::function<void(const Material* material, const Bounds& bounds)>;
+    /// Called before each draw, with its first item and the box around all its instances.
+    using Prepare = std::function<void(const MeshItem& first, const Bounds& bounds)>;
 
     /// A pass that reads nothing but positions shades a third as many vertices.
     enum class Reads { Everything, Positions };

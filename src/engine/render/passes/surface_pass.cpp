@@ -7,7 +7,28 @@ constexpr size_t MaxLamps = 16;    // in view at once
 constexpr float NormalOffset = 2;  // shadow texels; less and surfaces shadow themselves in stripes
 
 // Without a GPU every operation on a pixel counts, so all light that is even over a face is worked out for its
-// corners. With LAMPS defined, the shaders also take lamps and blending.
+// corners. With LAMPS defined, the shaders also take lamps and blending; with VERTEX_LAMPS as well, lamps are worked
+// out at the corners too, for opaque faces too small for their light to change across them.
+constexpr const char* LampGlsl = R"(
+#ifdef LAMPS
+uniform highp int lampCount;
+uniform vec4 lampPlaces[LAMPS];  // w is one over the squared range
+uniform vec4 lampLights[LAMPS];
+
+vec3 LampLight(vec3 place, vec3 facing) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < lampCount; ++i) {
+        vec3 toLamp = lampPlaces[i].xyz - place;
+        float squared = dot(toLamp, toLamp) + 0.01;
+        float falloff = max(1.0 - squared * lampPlaces[i].w, 0.0);
+        float slant = max(dot(facing, toLamp) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
+        sum += lampLights[i].rgb * (falloff * falloff * slant);
+    }
+    return sum;
+}
+#endif
+)";
+
 constexpr const char* VertexShader = R"(
 uniform mat4 viewProjection, shadowProjection;
 uniform vec3 toSun, sunLight, skyLight, groundLight, emission;
@@ -18,7 +39,9 @@ uniform float unlit, normalOffset;
 out vec3 shaded;        // as shown where the sun does not reach
 flat out vec3 sunGain;  // what the sun adds, as a share of that
 out vec4 shadowAndFog;
-#ifdef LAMPS
+#ifdef VERTEX_LAMPS
+out vec3 lampLit;  // what the lamps add, as a share of the shaded light squared
+#elif defined(LAMPS)
 out vec4 worldAndAlpha;
 flat out vec3 facing;
 flat out vec3 lampGain;
@@ -46,7 +69,9 @@ void main() {
     // What glows shines through the fog.
     float fog = (gl_Position.w * fogRamp.x + fogRamp.y) * (1.0 - 0.6 * min(glowAndTinted.x, 1.0));
     shadowAndFog = vec4(inShadowMap, fog);
-#ifdef LAMPS
+#ifdef VERTEX_LAMPS
+    lampLit = gain * LampLight(place, n);
+#elif defined(LAMPS)
     worldAndAlpha = vec4(place, paint.a);
     facing = n;
     lampGain = gain;
@@ -63,26 +88,13 @@ flat in vec3 sunGain;
 in vec4 shadowAndFog;
 out vec4 pixel;
 
-#ifdef LAMPS
+#ifdef VERTEX_LAMPS
+in vec3 lampLit;
+#elif defined(LAMPS)
 uniform float covering, blended;
-uniform int lampCount;
-uniform vec4 lampPlaces[LAMPS];  // w is one over the squared range
-uniform vec4 lampLights[LAMPS];
 in vec4 worldAndAlpha;
 flat in vec3 facing;
 flat in vec3 lampGain;
-
-vec3 LampLight() {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - worldAndAlpha.xyz;
-        float squared = dot(toLamp, toLamp) + 0.01;
-        float falloff = max(1.0 - squared * lampPlaces[i].w, 0.0);
-        float slant = max(dot(facing, toLamp) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
-        sum += lampLights[i].rgb * (falloff * falloff * slant);
-    }
-    return sum;
-}
 #endif
 
 float Sunshine() {
@@ -94,8 +106,10 @@ float Sunshine() {
 void main() {
     vec3 light = 1.0 + sunGain * Sunshine();
     float fog = clamp(shadowAndFog.w, 0.0, 1.0);
-#ifdef LAMPS
-    vec3 shown = min(shaded * sqrt(light * light + lampGain * LampLight()), 1.0);
+#ifdef VERTEX_LAMPS
+    pixel = vec4(mix(min(shaded * sqrt(light * light + lampLit), 1.0), fogColor, fog), 1.0);
+#elif defined(LAMPS)
+    vec3 shown = min(shaded * sqrt(light * light + lampGain * LampLight(worldAndAlpha.xyz, facing)), 1.0);
     pixel = vec4(mix(shown, fogColor * covering, fog), covering) * mix(1.0, worldAndAlpha.a, blended);
 #else
     pixel = vec4(mix(shaded * light, fogColor, fog), 1.0);
@@ -104,7 +118,7 @@ void main() {
 )";
 
 Gl::Program Compile(std::string_view prelude) {
-    return {std::string(MeshAttributesGlsl) + VertexShader, FragmentShader, prelude};
+    return {std::string(MeshAttributesGlsl) + LampGlsl + VertexShader, std::string(LampGlsl) + FragmentShader, prelude};
 }
 
 void SetLight(const Gl::Program& program, const View& view, const ShadowPass& shadows) {
@@ -122,12 +136,16 @@ void SetLight(const Gl::Program& program, const View& view, const ShadowPass& sh
 
 }  // namespace
 
-SurfacePass::SurfacePass() : plain(Compile("")), full(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n")) {}
+SurfacePass::SurfacePass()
+    : plain(Compile("")),
+      full(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n")),
+      cornerLit(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n#define VERTEX_LAMPS\n")) {}
 
 int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<PointLight* const> lights,
                          std::span<const MeshItem> scenery, std::span<const MeshItem> moving) {
     SetLight(plain, view, shadows);
     SetLight(full, view, shadows);
+    SetLight(cornerLit, view, shadows);
     glBindTexture(GL_TEXTURE_2D, shadows.Map());
     fogRamp = view.FogRamp();
     ChooseLamps(view, lights);
@@ -135,7 +153,7 @@ int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<
 }
 
 void SurfacePass::WarmUp(const MeshItem& item) {
-    for (const Gl::Program* program : {&plain, &full}) {
+    for (const Gl::Program* program : {&plain, &full, &cornerLit}) {
         program->Use();
         opaque.Add(item);
         opaque.Flush();
@@ -174,11 +192,12 @@ int SurfacePass::Enqueue(const View& view, std::span<const MeshItem> items, bool
 }
 
 int SurfacePass::Draw(MeshQueue& queue) {
-    return queue.Flush([this](const Material* material, const Bounds& bounds) {
+    return queue.Flush([this](const MeshItem& first, const Bounds& bounds) {
+        const Material* material = first.material;
         const MaterialMode mode = material ? material->mode : MaterialMode::Lit;
         const bool lit = mode == MaterialMode::Lit || mode == MaterialMode::Transparent;
         const bool isOpaque = !material || material->IsOpaque();
-        const Gl::Program& program = UseProgramFor(bounds, lit, isOpaque);
+        const Gl::Program& program = UseProgramFor(bounds, lit, isOpaque, first.mesh->fine);
         program.Set("materialColor", material ? material->color.ToVec4() : Vec4(1));
         program.Set("emission", material ? Linear(material->emission) : Vec3(0));
         program.Set("fogRamp", !material || material->fog ? fogRamp : Vec2(0));
@@ -188,7 +207,7 @@ int SurfacePass::Draw(MeshQueue& queue) {
     });
 }
 
-const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque) {
+const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque, bool fine) {
     lampPlaces.clear();
     lampLights.clear();
     for (const auto& [position, range, light] : lamps) {
@@ -200,11 +219,12 @@ const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit, bo
         plain.Use();
         return plain;
     }
-    full.Use();
-    full.Set("lampCount", static_cast<int>(lampPlaces.size()));
-    full.Set("lampPlaces", lampPlaces);
-    full.Set("lampLights", lampLights);
-    return full;
+    const Gl::Program& program = isOpaque && fine ? cornerLit : full;
+    program.Use();
+    program.Set("lampCount", static_cast<int>(lampPlaces.size()));
+    program.Set("lampPlaces", lampPlaces);
+    program.Set("lampLights", lampLights);
+    return program;
 }
 
 }  // namespace Engine

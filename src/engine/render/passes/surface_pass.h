@@ -29,10 +29,11 @@ private:
     void ChooseLamps(const View& view, std::span<PointLight* const> lights);
     int Enqueue(const View& view, std::span<const MeshItem> items, bool instanced);
     int Draw(MeshQueue& queue);
-    /// Takes the plain program unless the surface is blended, or lamps reach its box.
-    const Gl::Program& UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque);
+    /// Takes the plain program unless the surface is blended, or lamps reach its box; lamps light fine opaque meshes
+    /// at their corners.
+    const Gl::Program& UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque, bool fine);
 
-    Gl::Program plain, full;
+    Gl::Program plain, full, cornerLit;
     MeshQueue opaque, blended;
     std::vector<Lamp> lamps;  // in view, nearest first
     std::vector<Vec4> lampPlaces, lampLights;
