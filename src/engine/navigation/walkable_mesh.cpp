@@ -79,7 +79,7 @@ std::optional<MeshPoint> WalkableMesh::Nearest(Vec3 point) const {
 }
 
 std::optional<MeshPoint> WalkableMesh::Locate(Vec3 point, int areaMask) const {
-    // Bit for bit, since the search tells -0 from 0.
+    // Compared bit for bit, so that 0 and -0 are never taken for each other.
     const dtQueryFilter* filter = Filter(areaMask & NavMesh::WalkableArea);
     for (const Located& kept : located) {
         if (kept.filter == filter && std::memcmp(&kept.point, &point, sizeof point) == 0) return kept.place;
