@@ -13,6 +13,7 @@
 #include "game/level/level_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_state_singleton.h"
+#include "morva/ecsscene/game_object_entity.h"
 #include "morva/ecsscene/game_object_entity_creation.h"
 #include "support/game_app.h"
 #include "support/gun_table.h"
@@ -52,6 +53,26 @@ void MakeTheSoldierEndure() {
     });
 }
 
+/// Whether every enemy has come within `distance` of the soldier.
+bool CrowdCloserThan(float distance) {
+    const Vec3 soldier = PlayerStateSingleton::Instance().playerPos;
+    bool close = true;
+    LevelWorld().Q().For<EnemyComp, Morva::EcsScene::TransformComp>(
+        [&](EnemyComp&, const Morva::EcsScene::TransformComp& placed) {
+            close = close && glm::distance(placed.transform->Position(), soldier) < distance;
+        });
+    return close;
+}
+
+/// The timed frames start once the whole crowd has closed round the soldier, and last one magazine and its reload (30
+/// rounds at 600 a minute, then 1.5 s), so that every size of crowd is timed over the same kind of frame: all of it
+/// chasing or striking within sight, and the rifle firing at it a ninth of the time.
+constexpr float CloseDistance = 15;
+constexpr int TimedFrames = 270;
+
+/// A function of its own, so that a profiler can count the timed frames alone (docs/performance.md).
+[[gnu::noinline]] void TimedFrame(Testing::TestApp& app) { app.Step(); }
+
 void SimulateFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     Testing::GameApp app;
@@ -62,12 +83,14 @@ void SimulateFrame(benchmark::State& state) {
     if (!app.StepUntil([&] { return Count(LevelWorld().Q().Include<EnemyComp>()) == enemies; })) {
         return state.SkipWithError("the crowd did not appear");
     }
-    app.Step(300);  // until they have come close
+    if (!app.StepUntil([] { return CrowdCloserThan(CloseDistance); }, 3000)) {
+        return state.SkipWithError("the crowd did not come close");
+    }
 
     int64_t frames = 0;
     int64_t shots = 0;
     for (auto _ : state) {
-        app.Step();
+        TimedFrame(app);
         ++frames;
         shots += PlayerStateSingleton::Instance().gunShotThisFrame ? 1 : 0;
     }
@@ -79,6 +102,7 @@ BENCHMARK(SimulateFrame)
     ->Arg(25)
     ->Arg(100)
     ->Arg(400)
+    ->Iterations(TimedFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -74,15 +74,15 @@ void Crowd::FindNeighbours(std::span<const CrowdMember> members, int index) {
             if (i == index || std::abs(other.height - self.height) > StoreyHeight) continue;
             const float distance = glm::length(offset);
             const Vec2 direction = distance > 1e-4f ? offset / distance : PartingDirection(index, i);
-            neighbours.push_back({&other, direction, distance - self.radius - other.radius});
+            neighbours.push_back({&other, direction, distance - self.radius - other.radius, 0});
         }
     }
 }
 
 Vec2 Crowd::Overlap(const CrowdMember& self) const {
     Vec2 overlap;
-    for (const auto& [other, direction, gap] : neighbours) {
-        if (gap < 0) overlap += direction * gap * ShareOfOverlap(self, *other);
+    for (const Neighbour& neighbour : neighbours) {
+        if (neighbour.gap < 0) overlap += neighbour.direction * neighbour.gap * ShareOfOverlap(self, *neighbour.member);
     }
     return overlap;
 }
@@ -90,10 +90,12 @@ Vec2 Crowd::Overlap(const CrowdMember& self) const {
 Vec2 Crowd::Steer(const CrowdMember& self) {
     if (!Walks(self)) return {};
     std::erase_if(neighbours, [&](const Neighbour& neighbour) { return !GivesWay(self, *neighbour.member); });
-    const auto excessSpeed = [](Vec2 velocity, const Neighbour& neighbour) {
+    for (Neighbour& neighbour : neighbours) {
         const float receding = std::max(0.0f, glm::dot(neighbour.member->velocity, neighbour.direction));
-        const float allowed = receding + std::max(0.0f, neighbour.gap) / TimeToContact;
-        return std::max(0.0f, glm::dot(velocity, neighbour.direction) - allowed);
+        neighbour.allowed = receding + std::max(0.0f, neighbour.gap) / TimeToContact;
+    }
+    const auto excessSpeed = [](Vec2 velocity, const Neighbour& neighbour) {
+        return std::max(0.0f, glm::dot(velocity, neighbour.direction) - neighbour.allowed);
     };
 
     Vec2 velocity = self.wish;

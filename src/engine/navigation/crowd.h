@@ -37,7 +37,8 @@ private:
     struct Neighbour {
         const CrowdMember* member;
         Vec2 direction;
-        float gap;  // negative when they overlap
+        float gap;      // negative when they overlap
+        float allowed;  // the speed towards it that closes the gap in time, once it is known that self gives way
     };
 
     void FillGrid(std::span<const CrowdMember> members);

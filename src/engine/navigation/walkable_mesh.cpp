@@ -1,5 +1,7 @@
 #include "engine/navigation/walkable_mesh.h"
 
+#include <cstring>
+
 #include "engine/navigation/mesh_baker.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
@@ -77,7 +79,15 @@ std::optional<MeshPoint> WalkableMesh::Nearest(Vec3 point) const {
 }
 
 std::optional<MeshPoint> WalkableMesh::Locate(Vec3 point, int areaMask) const {
-    return Cheapest(point, areaMask, [&](const MeshPoint& at) { return LandingCost(point, at.position); });
+    // Compared bit for bit, so that 0 and -0 are never taken for each other.
+    const dtQueryFilter* filter = Filter(areaMask & NavMesh::WalkableArea);
+    for (const Located& kept : located) {
+        if (kept.filter == filter && std::memcmp(&kept.point, &point, sizeof point) == 0) return kept.place;
+    }
+    Located& kept = located[nextLocated++ % LocatedKept];
+    kept = {point, filter,
+            Cheapest(point, areaMask, [&](const MeshPoint& at) { return LandingCost(point, at.position); })};
+    return kept.place;
 }
 
 MeshPoint WalkableMesh::ClosestOn(dtPolyRef polygon, Vec3 point) const {

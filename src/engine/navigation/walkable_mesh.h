@@ -54,6 +54,14 @@ public:
     const dtQueryFilter* Filter(int areaMask) const;
 
 private:
+    /// A crowd that chases one target asks for the same point many times a frame.
+    struct Located {
+        Vec3 point;
+        const dtQueryFilter* filter = nullptr;
+        std::optional<MeshPoint> place;
+    };
+    static constexpr size_t LocatedKept = 4;
+
     template <class Cost>
     std::optional<MeshPoint> Cheapest(Vec3 point, int areaMask, Cost cost) const;
     Vec3 Inset(const MeshPoint& point) const;
@@ -66,6 +74,8 @@ private:
     float floorReach;
     std::array<dtPolyRef, MaxWayLength> visited{};
     int visitedCount = 0;
+    mutable std::array<Located, LocatedKept> located{};
+    mutable size_t nextLocated = 0;
 };
 
 }  // namespace Engine

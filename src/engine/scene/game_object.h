@@ -107,7 +107,7 @@ struct ComponentTraits {};
 class Component : public Object {
 public:
     GameObject& GetGameObject() const { return *owner; }
-    Transform& GetTransform() const { return owner->GetTransform(); }
+    Transform& GetTransform() const { return *transform; }
     const std::string& GetName() const { return owner->GetName(); }
 
     template <class T>
@@ -137,6 +137,7 @@ private:
     friend class Hierarchy;
 
     GameObject* owner = nullptr;
+    Transform* transform = nullptr;  // its object's, kept here so that reaching it touches one object less
     bool destroyRequested = false;
 };
 

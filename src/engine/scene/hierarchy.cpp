@@ -27,6 +27,8 @@ Component& Hierarchy::Attach(GameObject& object, const TypeInfo& type) {
     if (!type.markers.Find<ComponentTraits>()) throw std::logic_error(fmt::format("{} is not a component", type.name));
     std::unique_ptr<Component> component(static_cast<Component*>(type.Create().release()));
     component->owner = &object;
+    // An object's first component is its transform.
+    component->transform = object.transform ? object.transform : static_cast<Transform*>(component.get());
     if (Behaviour* behaviour = component->AsBehaviour()) behaviour->traits = *type.markers.Find<BehaviourTraits>();
     return *object.components.emplace_back(std::move(component));
 }
