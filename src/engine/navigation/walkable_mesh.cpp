@@ -1,6 +1,7 @@
 #include "engine/navigation/walkable_mesh.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/navigation/mesh_baker.h"
 #include "engine/navigation/nav_mesh.h"
@@ -8,6 +9,12 @@
 
 namespace Engine {
 namespace {
+
+/// Bit for bit, so that 0 and -0 are never taken for each other.
+bool SameBits(Vec3 a, Vec3 b) {
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+}
 
 constexpr int MaxSearchNodes = 8192;
 constexpr float SearchRadii[] = {0.3f, 1.5f, 6, 24, 1e4f};  // metres
@@ -79,10 +86,9 @@ std::optional<MeshPoint> WalkableMesh::Nearest(Vec3 point) const {
 }
 
 std::optional<MeshPoint> WalkableMesh::Locate(Vec3 point, int areaMask) const {
-    // Compared bit for bit, so that 0 and -0 are never taken for each other.
     const dtQueryFilter* filter = Filter(areaMask & NavMesh::WalkableArea);
     for (const Located& kept : located) {
-        if (kept.filter == filter && std::memcmp(&kept.point, &point, sizeof point) == 0) return kept.place;
+        if (kept.filter == filter && SameBits(kept.point, point)) return kept.place;
     }
     Located& kept = located[nextLocated++ % LocatedKept];
     kept = {point, filter,
