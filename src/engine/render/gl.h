@@ -39,9 +39,10 @@ class Program {
 public:
     /// The version line and high precision are put before both sources, then `prelude`. Throws the compiler's log.
     Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude = {});
+    Program(Program&& other) noexcept : id(std::exchange(other.id, 0)) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
-    ~Program() { glDeleteProgram(id); }
+    ~Program() { glDeleteProgram(id); }  // which passes over 0
 
     void Use() const { glUseProgram(id); }
 

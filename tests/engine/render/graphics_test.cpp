@@ -60,6 +60,24 @@ TEST_F(GraphicsTest, ShowsSunShadowLampsFogAndSkyWithAndWithoutMultisampling) {
     }
 }
 
+TEST_F(GraphicsTest, TheEightNearestLampsInViewShineEachOnItsOwnPlace) {
+    // Nine on a grid over the floor, the one at the back right farthest from the camera.
+    const std::vector<Vec3> places = {{-3, 1, 0}, {0, 1, 0},  {3, 1, 0}, {-3, 1, 3}, {0, 1, 3},
+                                      {3, 1, 3},  {-3, 1, 6}, {0, 1, 6}, {3, 1, 7}};
+    std::string lamps;
+    for (const Vec3& place : places) {
+        lamps += fmt::format(
+            R"({{"position": [{}, {}, {}], "components": {{"PointLight": {{"color": "#00ff00", "range": 2}}}}}},)",
+            place.x, place.y, place.z);
+    }
+    lamps.pop_back();
+    Boot(lamps);
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(LightAt(places[i] - Vec3(0, 1, 0)), i < 8 ? "rgb" : "r-b") << "under lamp " << i;
+    }
+    EXPECT_EQ(LightAt({1.5f, 0, 1.5f}), "r-b") << "between them";
+}
+
 TEST_F(GraphicsTest, ChangesToARendererShowWhetherItIsStaticOrNot) {
     for (const char* isStatic : {"true", "false"}) {
         SCOPED_TRACE(isStatic);

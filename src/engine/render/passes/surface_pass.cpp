@@ -3,31 +3,34 @@
 namespace Engine {
 namespace {
 
-constexpr size_t MaxLamps = 16;    // in view at once
+constexpr size_t MaxLamps = 8;     // in view at once
 constexpr float NormalOffset = 2;  // shadow texels; less and surfaces shadow themselves in stripes
 
 // Without a GPU every operation on a pixel counts, so all light that is even over a face is worked out for its
-// corners. With LAMPS defined, the shaders also take lamps and blending; with VERTEX_LAMPS as well, lamps are worked
-// out at the corners too, for opaque faces too small for their light to change across them.
+// corners. With LAMPS defined (as their number), the shaders also take lamps and blending; with VERTEX_LAMPS as
+// well, lamps are worked out at the corners too, for opaque faces too small for their light to change across them.
 constexpr const char* LampGlsl = R"(
-#ifdef LAMPS
-uniform highp int lampCount;
+#if defined(LAMPS) && LAMPS > 0
 uniform vec4 lampPlaces[LAMPS];  // w is one over the squared range
 uniform vec4 lampLights[LAMPS];
 
-vec3 LampLight(vec3 place, vec3 facing) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - place;
-        float squared = dot(toLamp, toLamp) + 0.01;
-        float falloff = max(1.0 - squared * lampPlaces[i].w, 0.0);
-        float slant = max(dot(facing, toLamp) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
-        sum += lampLights[i].rgb * (falloff * falloff * slant);
-    }
-    return sum;
+vec3 Lamp(int i, vec3 place, vec3 facing) {
+    vec3 toLamp = lampPlaces[i].xyz - place;
+    float squared = dot(toLamp, toLamp) + 0.01;
+    float falloff = max(1.0 - squared * lampPlaces[i].w, 0.0);
+    float slant = max(dot(facing, toLamp) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
+    return lampLights[i].rgb * (falloff * falloff * slant);
 }
 #endif
 )";
+
+/// Without a GPU a loop over the lamps costs more than the light of several, so each number of lamps has shaders
+/// of its own, with the lamps written out one by one.
+std::string LampSumGlsl(size_t count) {
+    std::string sum = "vec3 LampLight(vec3 place, vec3 facing) {\n    return vec3(0.0)";
+    for (size_t i = 0; i < count; ++i) sum += " + Lamp(" + std::to_string(i) + ", place, facing)";
+    return sum + ";\n}\n";
+}
 
 constexpr const char* VertexShader = R"(
 uniform mat4 viewProjection, shadowProjection;
@@ -117,8 +120,14 @@ void main() {
 }
 )";
 
-Gl::Program Compile(std::string_view prelude) {
-    return {std::string(MeshAttributesGlsl) + LampGlsl + VertexShader, std::string(LampGlsl) + FragmentShader, prelude};
+/// Without `lamps`, the plain shaders, which take neither lamps nor blending.
+Gl::Program Compile(std::optional<size_t> lamps, bool atCorners) {
+    std::string prelude, lampGlsl = LampGlsl;
+    if (lamps) {
+        prelude = "#define LAMPS " + std::to_string(*lamps) + "\n" + (atCorners ? "#define VERTEX_LAMPS\n" : "");
+        lampGlsl += LampSumGlsl(*lamps);
+    }
+    return {std::string(MeshAttributesGlsl) + lampGlsl + VertexShader, lampGlsl + FragmentShader, prelude};
 }
 
 void SetLight(const Gl::Program& program, const View& view, const ShadowPass& shadows) {
@@ -136,16 +145,23 @@ void SetLight(const Gl::Program& program, const View& view, const ShadowPass& sh
 
 }  // namespace
 
-SurfacePass::SurfacePass()
-    : plain(Compile("")),
-      full(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n")),
-      cornerLit(Compile("#define LAMPS " + std::to_string(MaxLamps) + "\n#define VERTEX_LAMPS\n")) {}
+SurfacePass::SurfacePass() : plain(Compile({}, false)) {
+    for (size_t lamps = 0; lamps <= MaxLamps; ++lamps) {
+        full.push_back(Compile(lamps, false));
+        if (lamps > 0) cornerLit.push_back(Compile(lamps, true));
+    }
+}
+
+void SurfacePass::ForEachProgram(const std::function<void(const Gl::Program&)>& visit) const {
+    visit(plain);
+    for (const auto* programs : {&full, &cornerLit}) {
+        for (const Gl::Program& program : *programs) visit(program);
+    }
+}
 
 int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<PointLight* const> lights,
                          std::span<const MeshItem> scenery, std::span<const MeshItem> moving) {
-    SetLight(plain, view, shadows);
-    SetLight(full, view, shadows);
-    SetLight(cornerLit, view, shadows);
+    ForEachProgram([&](const Gl::Program& program) { SetLight(program, view, shadows); });
     glBindTexture(GL_TEXTURE_2D, shadows.Map());
     fogRamp = view.FogRamp();
     ChooseLamps(view, lights);
@@ -153,11 +169,11 @@ int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<
 }
 
 void SurfacePass::WarmUp(const MeshItem& item) {
-    for (const Gl::Program* program : {&plain, &full, &cornerLit}) {
-        program->Use();
+    ForEachProgram([&](const Gl::Program& program) {
+        program.Use();
         opaque.Add(item);
         opaque.Flush();
-    }
+    });
 }
 
 void SurfacePass::ChooseLamps(const View& view, std::span<PointLight* const> lights) {
@@ -219,9 +235,9 @@ const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit, bo
         plain.Use();
         return plain;
     }
-    const Gl::Program& program = isOpaque && fine ? cornerLit : full;
+    const size_t count = lampPlaces.size();
+    const Gl::Program& program = isOpaque && fine ? cornerLit[count - 1] : full[count];
     program.Use();
-    program.Set("lampCount", static_cast<int>(lampPlaces.size()));
     program.Set("lampPlaces", lampPlaces);
     program.Set("lampLights", lampLights);
     return program;

@@ -33,7 +33,11 @@ private:
     /// at their corners.
     const Gl::Program& UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque, bool fine);
 
-    Gl::Program plain, full, cornerLit;
+    void ForEachProgram(const std::function<void(const Gl::Program&)>& visit) const;
+
+    Gl::Program plain;
+    std::vector<Gl::Program> full;       // by the number of lamps
+    std::vector<Gl::Program> cornerLit;  // by the number of lamps, from one
     MeshQueue opaque, blended;
     std::vector<Lamp> lamps;  // in view, nearest first
     std::vector<Vec4> lampPlaces, lampLights;
