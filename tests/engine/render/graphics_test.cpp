@@ -60,6 +60,15 @@ TEST_F(GraphicsTest, ShowsSunShadowLampsFogAndSkyWithAndWithoutMultisampling) {
     }
 }
 
+TEST_F(GraphicsTest, WhatStandsOutOfViewCastsItsShadowIntoIt) {
+    // A tower far to the right, toward the sun, and one as far to the left, whose shadow falls away from the view.
+    Boot(R"({"position": [15, 5, 4], "scale": [1, 10, 1], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
+            {"position": [-15, 5, 4], "scale": [1, 10, 1], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}})");
+    ASSERT_GT(Camera::Main()->WorldToViewportPoint({14.5f, 10, 4}).x, 1) << "the tower stands out of view";
+    EXPECT_EQ(LightAt({6, 0, 4}), "--b") << "in the tower's shadow";
+    EXPECT_EQ(LightAt({6, 0, 1}), "r-b") << "beside it";
+}
+
 TEST_F(GraphicsTest, TheEightNearestLampsInViewShineEachOnItsOwnPlace) {
     // Nine on a grid over the floor, the one at the back right farthest from the camera.
     const std::vector<Vec3> places = {{-3, 1, 0}, {0, 1, 0},  {3, 1, 0}, {-3, 1, 3}, {0, 1, 3},

@@ -28,6 +28,12 @@ int ShadowPass::Draw(const View& view, std::span<const MeshItem> scenery, std::s
     glClear(GL_DEPTH_BUFFER_BIT);
     if (view.atmosphere.shadowDistance <= 0) return 0;
 
+    // A shadow falls away from the sun, so what lies wholly outside a side of the view whose inside is toward the
+    // sun can shade nothing in view.
+    shading.clear();
+    for (const Plane& plane : view.planes) {
+        if (glm::dot(plane.normal, view.atmosphere.ToSun()) >= 0) shading.push_back(plane);
+    }
     Enqueue(scenery);
     Enqueue(moving);
     program.Use();
@@ -52,7 +58,7 @@ void ShadowPass::Enqueue(std::span<const MeshItem> items) {
         if (!item.castsShadow) continue;
         const Bounds inMap = item.bounds.Transformed(projection);
         const Vec3 gap = glm::abs(inMap.center) - inMap.extents;
-        if (std::max({gap.x, gap.y, gap.z}) > 1) continue;
+        if (std::max({gap.x, gap.y, gap.z}) > 1 || !TestPlanesAABB(shading, item.bounds)) continue;
         item.material = nullptr;
         queue.Add(item);
     }

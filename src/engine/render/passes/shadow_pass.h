@@ -28,6 +28,7 @@ private:
     Gl::Texture map;
     Gl::Framebuffer framebuffer;
     MeshQueue queue{MeshQueue::Reads::Positions};
+    std::vector<Plane> shading;  // of the view: what lies outside one casts no shadow into it
     Mat4 projection;
     float metresPerTexel = 0;
 };
