@@ -33,6 +33,7 @@ void Transform::Place(Vec3 position) {
     RequireFinite(position);
     if (position == localPosition) return;
     localPosition = position;
+    CountLayoutEdit();
     Invalidate();
 }
 
@@ -45,6 +46,7 @@ void Transform::SetLocalRotation(Quat rotation) {
     RequireFinite({}, rotation);
     if (rotation == localRotation) return;
     localRotation = rotation;
+    if (std::abs(glm::dot(rotation, rotation) - 1) > UnitTolerance) CountLayoutEdit();
     Invalidate();
 }
 
@@ -52,6 +54,7 @@ void Transform::SetLocalScale(Vec3 scale) {
     RequireFinite(scale);
     if (scale == localScale) return;
     localScale = scale;
+    CountLayoutEdit();
     Invalidate();
 }
 
@@ -137,6 +140,7 @@ void Transform::Resolve() const {
         localToWorld = parent->LocalToWorld() * localToWorld;
         worldRotation = parent->worldRotation * localRotation;
         worldScale *= parent->worldScale;
+        parent->childResolved = true;
     }
     stale = false;
 }
@@ -145,6 +149,8 @@ void Transform::Invalidate() {
     if (stale) return;
     stale = true;
     for (Component* watcher : watchers) watcher->OnTransformChanged();
+    // Children that nobody has read since they were marked are stale already; a body's hidden pieces stay so.
+    if (!std::exchange(childResolved, false)) return;
     for (Transform* child : children) child->Invalidate();
 }
 

@@ -37,6 +37,12 @@ public:
     /// An axis of scale zero gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    /// Grows on a root whenever a local position or scale changes below it, which is what a bound on how far the
+    /// objects below can reach depends on. Turning them does not count, unless to a rotation whose squared length is
+    /// further than `UnitTolerance` from 1, which stretches what lies below it.
+    uint32_t LayoutEdits() const { return layoutEdits; }
+    static constexpr float UnitTolerance = 1e-4f;
+
     /// Null for a root.
     Transform* Parent() const { return parent; }
     Transform& Root() { return parent ? parent->Root() : *this; }
@@ -83,17 +89,24 @@ private:
     }
     void Resolve() const;
     void Invalidate();
+    void CountLayoutEdit() {
+        if (parent) ++Root().layoutEdits;
+    }
     std::vector<Transform*>& Siblings() const;
 
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};
 
-    mutable bool stale = true;  // whatever lies below a stale transform is stale too
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
     mutable Mat4 localToWorld;
 
+    uint32_t layoutEdits = 0;
+
+    // Side by side, as marking stale reads only these.
+    mutable bool stale = true;           // whatever lies below a stale transform is stale too
+    mutable bool childResolved = false;  // false while every child is stale, so that marking stale can stop here
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     std::vector<Component*> watchers;
