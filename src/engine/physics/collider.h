@@ -30,9 +30,9 @@ public:
 
     /// In world space. For the physics module's own use.
     Shape GetShape() const;
-    /// How far from its object's origin the shape reaches, in its object's units: at any pose and scale of the objects
-    /// above, its world bounds lie within this times the largest scale of each of them. For the physics module's own
-    /// use.
+    /// How far from its object's origin the shape reaches, in the units of its object before it is scaled: in the
+    /// world, its bounds lie within this times the largest scale of its object and of each above it. For the physics
+    /// module's own use.
     float Reach() const { return glm::length(center) + Extent(); }
 
     void OnEnable() override;

@@ -193,13 +193,14 @@ Bounds ColliderIndex::BodyBox(Body& body) {
 
 ColliderIndex::Stretched ColliderIndex::Measure(const Transform& transform, const Transform& root) {
     if (&transform == &root) return {&transform, 0, 1};
-    // The colliders of a body share most of the way up; those measured last are the likeliest to be met again.
-    constexpr size_t Remembered = 16;
-    for (size_t i = measured.size(); i-- > 0 && measured.size() - i <= Remembered;) {
-        if (measured[i].transform == &transform) return measured[i];
-    }
+    // The colliders of a body share most of the way up, and were marked parent first, so the parent is most often
+    // among the last measured.
+    constexpr size_t Remembered = 8;
+    const Transform& parent = *transform.Parent();
+    const auto recent = std::span(measured).last(std::min(measured.size(), Remembered));
+    const auto known = std::ranges::find(recent.rbegin(), recent.rend(), &parent, &Stretched::transform);
+    const Stretched above = known != recent.rend() ? *known : Measure(parent, root);
     // Each offset adds its length; each scale and turn multiplies what lies below it by as much as it stretches.
-    const Stretched above = Measure(*transform.Parent(), root);
     const Stretched here{&transform, above.offset + above.stretch * glm::length(transform.LocalPosition()),
                          above.stretch * LargestAxis(transform.LocalScale()) * Stretch(transform.LocalRotation())};
     measured.push_back(here);

@@ -12,6 +12,8 @@ Vec3 DivideOrZero(Vec3 value, Vec3 scale) {
     return value;
 }
 
+float LargestAxis(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
 const Transform* FindNearest(const Transform& root, std::string_view name) {
     std::vector<const Transform*> queue(root.Children().begin(), root.Children().end());
     for (size_t next = 0; next < queue.size(); ++next) {
@@ -32,8 +34,8 @@ void Transform::RequireFinite(Vec3 position, Quat rotation) {
 void Transform::Place(Vec3 position) {
     RequireFinite(position);
     if (position == localPosition) return;
+    if (glm::dot(position, position) > glm::dot(localPosition, localPosition)) CountLayoutEdit();
     localPosition = position;
-    CountLayoutEdit();
     Invalidate();
 }
 
@@ -53,8 +55,8 @@ void Transform::SetLocalRotation(Quat rotation) {
 void Transform::SetLocalScale(Vec3 scale) {
     RequireFinite(scale);
     if (scale == localScale) return;
+    if (LargestAxis(scale) > LargestAxis(localScale)) CountLayoutEdit();
     localScale = scale;
-    CountLayoutEdit();
     Invalidate();
 }
 

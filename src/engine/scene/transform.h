@@ -37,9 +37,9 @@ public:
     /// An axis of scale zero gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-    /// Grows on a root whenever a local position or scale changes below it, which is what a bound on how far the
-    /// objects below can reach depends on. Turning them does not count, unless to a rotation whose squared length is
-    /// further than `UnitTolerance` from 1, which stretches what lies below it.
+    /// Grows on a root whenever a local position below it moves further from its parent, a scale grows on its largest
+    /// axis, or a rotation's squared length becomes further than `UnitTolerance` from 1: what a bound on how far the
+    /// objects below can reach depends on. Turning them or drawing them in does not count.
     uint32_t LayoutEdits() const { return layoutEdits; }
     static constexpr float UnitTolerance = 1e-4f;
 

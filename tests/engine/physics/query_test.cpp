@@ -177,17 +177,18 @@ TEST(Queries, FindMovedBodiesWhereverTheirLimbsAreTurnedStretchedAndMoved) {
         SCOPED_TRACE(round);
         for (Transform* root : roots) root->SetPosition(root->Position() + random.InsideUnitSphere());
         for (Transform* joint : joints) joint->SetLocalRotation(Euler(random.InsideUnitSphere() * 180.0f));
-        // Now and then an offset, a scale or a turn that is not of unit length reaches further than before.
-        Transform& stretched = *joints[random.Range(0, static_cast<int>(joints.size()))];
-        switch (round % 4) {
-            case 0: stretched.SetLocalPosition(random.InsideUnitSphere() * 3.0f); break;
-            case 1: stretched.SetLocalScale(Vec3(random.Range(0.2f, 3.0f))); break;
-            case 2: stretched.SetLocalRotation(Quat(1.5f, 0.3f, 0.2f, 0.1f)); break;
-            default: stretched.SetParent(*roots[random.Range(0, static_cast<int>(roots.size()))]);
-        }
         roots[round % roots.size()]->SetLocalScale(Vec3(random.Range(0.5f, 2.0f)));
 
         for (int query = 0; query < 25; ++query) {
+            // Between queries, an offset, a scale or a turn that is not of unit length may reach further than before.
+            Transform& stretched = *joints[random.Range(0, static_cast<int>(joints.size()))];
+            switch (query % 5) {
+                case 0: stretched.SetLocalPosition(random.InsideUnitSphere() * 3.0f); break;
+                case 1: stretched.SetLocalScale(Vec3(random.Range(0.2f, 3.0f))); break;
+                case 2: stretched.SetLocalRotation(Quat(1.5f, 0.3f, 0.2f, 0.1f)); break;
+                case 3: stretched.SetParent(*roots[random.Range(0, static_cast<int>(roots.size()))]); break;
+                default: break;
+            }
             const Vec3 from = random.InsideUnitSphere() * 15.0f, toward = random.InsideUnitSphere() * 5.0f;
             const Ray ray{from, glm::normalize(toward - from)};
             const float radius = query % 2 ? 0.3f : 0, reach = random.Range(5.0f, 30.0f);
@@ -212,6 +213,32 @@ TEST(Queries, FindMovedBodiesWhereverTheirLimbsAreTurnedStretchedAndMoved) {
             std::ranges::sort(touching, {}, [](const Ref<Collider>& c) { return c->GetInstanceId(); });
             EXPECT_EQ(found, touching) << "query " << query;
         }
+    }
+}
+
+TEST(Queries, FindALimbThatReachesFurtherAfterItsBodyWasPassedBy) {
+    const std::function<void(Transform&)> waysToReach[] = {
+        [](Transform& arm) {
+            arm.SetLocalPosition({0, 0, 4});
+        },
+        [](Transform& arm) { arm.SetLocalScale(Vec3(8)); },
+        [](Transform& arm) { arm.SetLocalRotation(Quat(0.5f, 1.5f, 0, 0)); },
+    };
+    for (const auto& reachFurther : waysToReach) {
+        TestApp app;
+        app.Boot(R"([{"name": "Body", "position": [0, 0, 20], "children": [{"name": "Arm", "position": [0, 0, 0.5],
+            "children": [{"name": "Hand", "position": [0, 0, 0.5], "components": {"SphereCollider": {"radius": 0.1}}}]}]}])");
+        const Ray past{{5, 0, 0}, Axis::Forward};
+        EXPECT_FALSE(Physics::Raycast(past, 100));
+        // A far query measures the body and leaves the hand unplaced; the arm then reaches out, and its children, stale
+        // already, hear nothing of it.
+        EXPECT_FALSE(Physics::Raycast({{0, 50, 0}, Axis::Up}, 10));
+        Transform& arm = Find("Arm").GetTransform();
+        reachFurther(arm);
+        const Vec3 hand = Find("Hand").GetTransform().Position();
+        const auto hit = Physics::Raycast({hand - Vec3(0, 5, 0), Axis::Up}, 10);
+        ASSERT_TRUE(hit) << "hand at " << hand.x << ", " << hand.y << ", " << hand.z;
+        EXPECT_EQ(hit->collider.Get(), &Find<SphereCollider>("Hand"));
     }
 }
 
