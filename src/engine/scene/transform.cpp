@@ -131,7 +131,22 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 
 void Transform::Watch(Component& watcher) {
     if (&watcher.GetTransform() != this) throw std::logic_error("A component can only watch its own transform");
-    if (std::ranges::find(watchers, &watcher) == watchers.end()) watchers.push_back(&watcher);
+    if (firstWatcher == &watcher || std::ranges::find(laterWatchers, &watcher) != laterWatchers.end()) return;
+    if (firstWatcher) {
+        laterWatchers.push_back(&watcher);
+    } else {
+        firstWatcher = &watcher;
+    }
+}
+
+void Transform::Unwatch(Component& watcher) {
+    if (firstWatcher != &watcher) {
+        std::erase(laterWatchers, &watcher);
+        return;
+    }
+    // The next in the order of watching moves up.
+    firstWatcher = laterWatchers.empty() ? nullptr : laterWatchers.front();
+    if (firstWatcher) laterWatchers.erase(laterWatchers.begin());
 }
 
 void Transform::Resolve() const {
@@ -150,7 +165,8 @@ void Transform::Resolve() const {
 void Transform::Invalidate() {
     if (stale) return;
     stale = true;
-    for (Component* watcher : watchers) watcher->OnTransformChanged();
+    if (firstWatcher) firstWatcher->OnTransformChanged();
+    for (Component* watcher : laterWatchers) watcher->OnTransformChanged();
     // Children that nobody has read since they were marked are stale already; a body's hidden pieces stay so.
     if (!std::exchange(childResolved, false)) return;
     for (Transform* child : children) child->Invalidate();

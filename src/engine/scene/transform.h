@@ -64,7 +64,7 @@ public:
 
     /// Has OnTransformChanged called on a component of this object, until Unwatch or its destruction.
     void Watch(Component& watcher);
-    void Unwatch(Component& watcher) { std::erase(watchers, &watcher); }
+    void Unwatch(Component& watcher);
 
     static void RequireFinite(Vec3 position, Quat rotation = {});
 
@@ -109,7 +109,9 @@ private:
     mutable bool childResolved = false;  // false while every child is stale, so that marking stale can stop here
     Transform* parent = nullptr;
     std::vector<Transform*> children;
-    std::vector<Component*> watchers;
+    // Most transforms have one watcher at most, which is kept here rather than in a list of its own.
+    Component* firstWatcher = nullptr;
+    std::vector<Component*> laterWatchers;
 };
 
 }  // namespace Engine
