@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/collider_index.h"
+#include "engine/physics/convex_hull.h"
 #include "engine/physics/require.h"
 #include "engine/physics/rigidbody.h"
 
@@ -39,11 +40,20 @@ void Collider::OnDisable() {
     ColliderIndex::Current().Remove(*this);
 }
 
+void Collider::Reshaped() {
+    if (indexedLayer >= 0) ColliderIndex::Current().Reshape(*this);
+}
+
 void Collider::OnTransformChanged() {
     if (indexedLayer >= 0) ColliderIndex::Current().MarkStale(*this);
 }
 
 void Collider::OnLayerChanged() {
+    if (indexedLayer >= 0) ColliderIndex::Current().Refile(*this);
+}
+
+void Collider::OnParentChanged() {
+    // It may now belong to another root.
     if (indexedLayer >= 0) ColliderIndex::Current().Refile(*this);
 }
 
@@ -96,6 +106,11 @@ void ConvexMeshCollider::SetPoints(std::vector<Vec3> newPoints) {
     hull = newPoints.empty() ? nullptr : std::make_shared<const ConvexHull>(newPoints);
     points = std::move(newPoints);
     Reshaped();
+}
+
+float ConvexMeshCollider::Extent() const {
+    // The farthest corner of the hull's box, which is what the bounds are made from.
+    return hull ? glm::length(glm::abs(hull->bounds.center) + hull->bounds.extents) : 0;
 }
 
 void ConvexMeshCollider::Measure(Shape& shape, Vec3 scale) const {

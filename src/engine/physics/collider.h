@@ -30,16 +30,23 @@ public:
 
     /// In world space. For the physics module's own use.
     Shape GetShape() const;
+    /// How far from its object's origin the shape reaches, in the units of its object before it is scaled: in the
+    /// world, its bounds lie within this times the largest scale of its object and of each above it. For the physics
+    /// module's own use.
+    float Reach() const { return glm::length(center) + Extent(); }
 
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
     void OnLayerChanged() override;
+    void OnParentChanged() override;
 
 protected:
     /// Gives `shape`, which is already placed, its size at this world scale.
     virtual void Measure(Shape& shape, Vec3 scale) const = 0;
-    void Reshaped() { OnTransformChanged(); }
+    /// How far the unscaled shape reaches from its centre.
+    virtual float Extent() const = 0;
+    void Reshaped();
 
 private:
     friend class ColliderIndex;
@@ -49,7 +56,8 @@ private:
 
     int indexedLayer = -1;  // while it is enabled
     int slot = 0;
-    bool stale = true;
+    int body = 0;  // in its layer of the index: the colliders below the same root
+    bool stale = false;
 
 public:
     ENGINE_FIELDS(Collider, isTrigger, center)
@@ -62,6 +70,7 @@ public:
 
 private:
     void Measure(Shape& shape, Vec3 scale) const override;
+    float Extent() const override { return glm::length(size) / 2; }
 
     Vec3 size{1};
 
@@ -77,6 +86,7 @@ public:
 
 private:
     void Measure(Shape& shape, Vec3 scale) const override;
+    float Extent() const override { return std::abs(radius); }
 
     float radius = 0.5f;
 
@@ -96,6 +106,7 @@ public:
 
 private:
     void Measure(Shape& shape, Vec3 scale) const override;
+    float Extent() const override { return std::max(std::abs(height) / 2, std::abs(radius)); }
 
     float radius = 0.5f;
     float height = 2;
@@ -116,6 +127,7 @@ public:
 
 private:
     void Measure(Shape& shape, Vec3 scale) const override;
+    float Extent() const override;
 
     std::vector<Vec3> points;
     std::shared_ptr<const ConvexHull> hull;

@@ -9,8 +9,19 @@
 namespace Engine {
 namespace {
 
-constexpr float BoxMargin = 1e-3f;  // metres; keeps rounding from hiding a collider that is just touched
-constexpr int BottomUpLeaves = 8;   // the tree's rebuild takes cubic time in this
+constexpr float BoxMargin = 1e-3f;       // metres; keeps rounding from hiding a collider that is just touched
+constexpr int BottomUpLeaves = 8;        // the tree's rebuild takes cubic time in this
+constexpr float ReachTolerance = 1e-4f;  // of a body's reach and of its distance from the origin, for rounding
+constexpr float ReachPadding = 1e-2f;    // metres; more than the boxes' margin
+
+float LargestAxis(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+/// How much a rotation can stretch a vector. The same for all those of nearly unit length, so that turning to another
+/// of them leaves a body's reach as it was (Transform::LayoutEdits).
+float Stretch(Quat rotation) {
+    const float squared = glm::dot(rotation, rotation);
+    return std::max(std::abs(1 - squared) + squared, 1 + 2 * Transform::UnitTolerance);
+}
 
 template <class Visit>
 void ForEachLayer(uint32_t bits, const Visit& visit) {
@@ -29,6 +40,18 @@ void SearchTree(const btDbvtNode& node, const btVector3& direction, const Reache
 
 int IdOf(const ColliderIndex::Entry* entry) { return entry->collider->GetInstanceId(); }
 
+/// Whether a box lies within `radius` of the ray's first `maxDistance` metres, or near enough.
+auto CastReaches(const Ray& ray, float radius, float maxDistance) {
+    constexpr float Steepest = 1e20f;  // stands in for infinity, which times zero is no number
+    const Vec3 inverse = glm::clamp(1.0f / ray.direction, -Steepest, Steepest);
+    return [inverse, forMin = ray.origin + radius, forMax = ray.origin - radius, maxDistance](Vec3 min, Vec3 max) {
+        const Vec3 a = (min - forMin) * inverse, b = (max - forMax) * inverse;
+        const float enter = std::max(std::max(std::min(a.x, b.x), std::min(a.y, b.y)), std::min(a.z, b.z));
+        const float leave = std::min(std::min(std::max(a.x, b.x), std::max(a.y, b.y)), std::max(a.z, b.z));
+        return std::max(enter, 0.0f) <= std::min(leave, maxDistance);
+    };
+}
+
 }  // namespace
 
 ColliderIndex::ColliderIndex() {
@@ -39,22 +62,26 @@ ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Add(Collider& collider) {
     collider.indexedLayer = collider.GetGameObject().GetLayer();
-    std::vector<Entry>& entries = layers[collider.indexedLayer].entries;
-    collider.slot = static_cast<int>(entries.size());
-    entries.push_back({.collider = &collider});
+    LayerIndex& layer = layers[collider.indexedLayer];
+    collider.slot = static_cast<int>(layer.entries.size());
+    layer.entries.push_back({.collider = &collider});
     usedLayers |= 1u << collider.indexedLayer;
     if (collider.IsTrigger()) triggers[collider.GetInstanceId()] = &collider;
+    Join(layer, collider);
+    collider.stale = false;
     MarkStale(collider);
 }
 
 void ColliderIndex::Remove(Collider& collider) {
-    MarkStale(collider);
     LayerIndex& layer = layers[std::exchange(collider.indexedLayer, -1)];
+    Leave(layer, collider);
     Entry& entry = layer.entries[collider.slot];
     if (entry.leaf) layer.tree->remove(std::exchange(entry.leaf, nullptr));
+    DropLoose(layer, entry);
     entry = layer.entries.back();
     entry.collider->slot = collider.slot;
     if (entry.leaf) entry.leaf->dataAsInt = collider.slot;
+    if (entry.loose >= 0) layer.loose[entry.loose].slot = collider.slot;
     layer.entries.pop_back();
     triggers.erase(collider.GetInstanceId());
 }
@@ -64,22 +91,120 @@ void ColliderIndex::Refile(Collider& collider) {
     Add(collider);
 }
 
-void ColliderIndex::Sync(LayerMask mask) {
-    ForEachLayer(mask.bits & staleLayers, [this](int layer) { SyncLayer(layers[layer]); });
-    staleLayers &= ~mask.bits;
+void ColliderIndex::Join(LayerIndex& layer, Collider& collider) {
+    const Transform* root = &collider.GetTransform().Root();
+    auto [found, added] = layer.bodyOf.try_emplace(root, 0);
+    if (added) {
+        if (layer.freeBodies.empty()) {
+            found->second = static_cast<int>(layer.bodies.size());
+            layer.bodies.emplace_back();
+        } else {
+            found->second = layer.freeBodies.back();
+            layer.freeBodies.pop_back();
+        }
+        layer.bodies[found->second] = {.root = root};
+    }
+    collider.body = found->second;
+    ++layer.bodies[collider.body].members;
 }
 
-void ColliderIndex::SyncLayer(LayerIndex& layer) {
-    layer.loose.clear();
-    for (Entry& entry : layer.entries) {
-        if (std::exchange(entry.collider->stale, false)) Place(layer, entry);
-        if (entry.leaf || entry.shape.kind == Shape::Kind::None) continue;
-        layer.loose.push_back({entry.bounds.Min(), entry.bounds.Max(), entry.collider->slot});
+void ColliderIndex::Leave(LayerIndex& layer, Collider& collider) {
+    Body& body = layer.bodies[collider.body];
+    if (collider.stale) std::erase_if(body.stale, [&](const Moved& moved) { return moved.collider == &collider; });
+    collider.stale = false;
+    body.reachKnown = false;
+    if (--body.members > 0) return;
+    layer.bodyOf.erase(body.root);
+    layer.freeBodies.push_back(collider.body);
+    body = {};
+}
+
+void ColliderIndex::MarkStale(Collider& collider) {
+    LayerIndex& layer = layers[collider.indexedLayer];
+    Body& body = layer.bodies[collider.body];
+    if (std::exchange(collider.stale, true)) return;
+    if (body.stale.empty()) layer.movedBodies.push_back(collider.body);
+    body.stale.push_back({&collider, collider.Reach()});
+    body.reachKnown = false;
+    staleLayers |= 1u << collider.indexedLayer;
+}
+
+void ColliderIndex::Reshape(Collider& collider) {
+    MarkStale(collider);
+    Body& body = layers[collider.indexedLayer].bodies[collider.body];
+    std::ranges::find(body.stale, &collider, &Moved::collider)->reach = collider.Reach();
+    body.reachKnown = false;
+}
+
+void ColliderIndex::Sync(LayerMask mask) { SyncWhere(mask, nullptr); }
+
+template <class Reaches>
+void ColliderIndex::SyncWhere(LayerMask mask, const Reaches& reaches) {
+    ForEachLayer(mask.bits & staleLayers, [&](int index) {
+        if (SyncLayer(layers[index], reaches)) staleLayers &= ~(1u << index);
+    });
+}
+
+template <class Reaches>
+bool ColliderIndex::SyncLayer(LayerIndex& layer, const Reaches& reaches) {
+    size_t kept = 0;
+    for (const int index : layer.movedBodies) {
+        Body& body = layer.bodies[index];
+        if (body.stale.empty()) continue;
+        if constexpr (!std::is_null_pointer_v<Reaches>) {
+            const Bounds box = BodyBox(body);
+            if (!reaches(box.Min(), box.Max())) {
+                layer.movedBodies[kept++] = index;
+                continue;
+            }
+        }
+        for (const Moved& moved : std::exchange(body.stale, {})) {
+            moved.collider->stale = false;
+            Place(layer, layer.entries[moved.collider->slot]);
+        }
     }
+    layer.movedBodies.resize(kept);
     if (layer.insertedSinceRebuild > layer.tree->m_leaves / 2) {
         layer.tree->optimizeTopDown(BottomUpLeaves);
         layer.insertedSinceRebuild = 0;
     }
+    return kept == 0;
+}
+
+Bounds ColliderIndex::BodyBox(Body& body) {
+    const Transform& root = *body.root;
+    if (!body.reachKnown || body.reachEdits != root.LayoutEdits()) {
+        body.reach = 0;
+        measured.clear();
+        for (const Moved& moved : body.stale) {
+            const Stretched on = Measure(moved.collider->GetTransform(), root);
+            body.reach = std::max(body.reach, on.offset + on.stretch * moved.reach);
+        }
+        body.reachEdits = root.LayoutEdits();
+        body.reachKnown = true;
+    }
+    const Vec3 center = root.LocalPosition();
+    const float reach = LargestAxis(root.LocalScale()) * Stretch(root.LocalRotation()) * body.reach;
+    // Room for the rounding of the poses, and for the margin of the colliders' boxes.
+    const float padded = reach * (1 + ReachTolerance) + ReachTolerance * LargestAxis(center) + ReachPadding;
+    // A reach too large to be a number stands for everywhere.
+    return {center, Vec3(std::isfinite(padded) ? padded : Physics::Unlimited)};
+}
+
+ColliderIndex::Stretched ColliderIndex::Measure(const Transform& transform, const Transform& root) {
+    if (&transform == &root) return {&transform, 0, 1};
+    // The colliders of a body share most of the way up, and were marked parent first, so the parent is most often
+    // among the last measured.
+    constexpr size_t Remembered = 8;
+    const Transform& parent = *transform.Parent();
+    const auto recent = std::span(measured).last(std::min(measured.size(), Remembered));
+    const auto known = std::ranges::find(recent.rbegin(), recent.rend(), &parent, &Stretched::transform);
+    const Stretched above = known != recent.rend() ? *known : Measure(parent, root);
+    // Each offset adds its length; each scale and turn multiplies what lies below it by as much as it stretches.
+    const Stretched here{&transform, above.offset + above.stretch * glm::length(transform.LocalPosition()),
+                         above.stretch * LargestAxis(transform.LocalScale()) * Stretch(transform.LocalRotation())};
+    measured.push_back(here);
+    return here;
 }
 
 void ColliderIndex::Place(LayerIndex& layer, Entry& entry) {
@@ -87,12 +212,30 @@ void ColliderIndex::Place(LayerIndex& layer, Entry& entry) {
     entry.bounds = entry.shape.GetBounds();
     entry.bounds.extents += BoxMargin;
     if (entry.leaf) layer.tree->remove(std::exchange(entry.leaf, nullptr));
-    if (std::exchange(entry.placed, true) || entry.shape.kind == Shape::Kind::None) return;
+    if (std::exchange(entry.placed, true) || entry.shape.kind == Shape::Kind::None) return SetLoose(layer, entry);
 
     const auto volume = btDbvtVolume::FromMM(ToBullet(entry.bounds.Min()), ToBullet(entry.bounds.Max()));
     entry.leaf = layer.tree->insert(volume, nullptr);
     entry.leaf->dataAsInt = entry.collider->slot;
     ++layer.insertedSinceRebuild;
+}
+
+void ColliderIndex::SetLoose(LayerIndex& layer, Entry& entry) {
+    if (entry.shape.kind == Shape::Kind::None) return DropLoose(layer, entry);
+    if (entry.loose < 0) {
+        entry.loose = static_cast<int>(layer.loose.size());
+        layer.loose.emplace_back();
+    }
+    layer.loose[entry.loose] = {entry.bounds.Min(), entry.bounds.Max(), entry.collider->slot};
+}
+
+void ColliderIndex::DropLoose(LayerIndex& layer, Entry& entry) {
+    if (entry.loose < 0) return;
+    const Loose last = layer.loose.back();
+    layer.loose[entry.loose] = last;
+    layer.entries[last.slot].loose = entry.loose;
+    layer.loose.pop_back();
+    entry.loose = -1;
 }
 
 template <class Reaches, class Visit>
@@ -101,6 +244,8 @@ void ColliderIndex::Search(Filter filter, Vec3 direction, const Reaches& reaches
         const LayerIndex& layer = layers[index];
         const auto visitSlot = [&](int slot) {
             const Entry& entry = layer.entries[slot];
+            // A stale one has moved out of the query's way since its box was made.
+            if (entry.collider->stale) return;
             if (filter.triggers || !entry.collider->IsTrigger()) visit(entry);
         };
         if (layer.tree->m_root) SearchTree(*layer.tree->m_root, ToBullet(direction), reaches, visitSlot);
@@ -110,22 +255,17 @@ void ColliderIndex::Search(Filter filter, Vec3 direction, const Reaches& reaches
     });
 }
 
+std::optional<RaycastHit> ColliderIndex::Cast(const Ray& ray, float radius, float maxDistance, Filter filter) {
+    SyncWhere(filter.layers, CastReaches(ray, radius, maxDistance));
+    return CastSynced(ray, radius, maxDistance, filter);
+}
+
 std::optional<RaycastHit> ColliderIndex::CastSynced(const Ray& ray, float radius, float maxDistance,
                                                     Filter filter) const {
-    constexpr float Steepest = 1e20f;  // stands in for infinity, which times zero is no number
-    const Vec3 inverse = glm::clamp(1.0f / ray.direction, -Steepest, Steepest);
-    const Vec3 forMin = ray.origin + radius, forMax = ray.origin - radius;
-    const auto reaches = [&](Vec3 min, Vec3 max) {
-        const Vec3 a = (min - forMin) * inverse, b = (max - forMax) * inverse;
-        const float enter = std::max(std::max(std::min(a.x, b.x), std::min(a.y, b.y)), std::min(a.z, b.z));
-        const float leave = std::min(std::min(std::max(a.x, b.x), std::max(a.y, b.y)), std::max(a.z, b.z));
-        return std::max(enter, 0.0f) <= std::min(leave, maxDistance);
-    };
-
     const Entry* nearestEntry = nullptr;
     SurfacePoint nearest;
-    Search(filter, ray.direction, reaches, [&](const Entry& entry) {
-        const std::optional<SurfacePoint> hit = Cast(entry.shape, ray, radius, maxDistance);
+    Search(filter, ray.direction, CastReaches(ray, radius, maxDistance), [&](const Entry& entry) {
+        const std::optional<SurfacePoint> hit = Engine::Cast(entry.shape, ray, radius, maxDistance);
         // Of two at one distance the older wins, whatever the shape of the tree.
         if (!hit || (nearestEntry && hit->distance == maxDistance && IdOf(nearestEntry) < IdOf(&entry))) return;
         nearestEntry = &entry;
@@ -137,11 +277,11 @@ std::optional<RaycastHit> ColliderIndex::CastSynced(const Ray& ray, float radius
 }
 
 std::vector<const ColliderIndex::Entry*> ColliderIndex::Within(const Bounds& bounds, Filter filter) {
-    Sync(filter.layers);
     const auto reaches = [low = bounds.Min(), high = bounds.Max()](Vec3 min, Vec3 max) {
         return min.x <= high.x && max.x >= low.x && min.z <= high.z && max.z >= low.z && min.y <= high.y &&
                max.y >= low.y;
     };
+    SyncWhere(filter.layers, reaches);
     std::vector<const Entry*> found;
     Search(filter, {}, reaches, [&found](const Entry& entry) { found.push_back(&entry); });
     std::ranges::sort(found, {}, IdOf);

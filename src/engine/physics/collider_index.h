@@ -12,8 +12,10 @@ struct btDbvtNode;
 
 namespace Engine {
 
-/// A move only marks a collider stale; a layer is brought up to date when somebody asks about it. Colliders that have
-/// never moved lie in a tree, and the others in a plain list, which is cheaper to search than to keep sorted.
+/// A move only marks a collider stale. A query places the stale colliders that it could meet, and no others: those
+/// below one root, a body, lie within a box around the root that their local offsets and scales give, whatever their
+/// turns, and only the bodies whose box the query meets are placed. Colliders that have never moved lie in a tree, and
+/// the others in a plain list, which is cheaper to search than to keep sorted.
 class ColliderIndex : public Service<ColliderIndex> {
 public:
     struct Entry {
@@ -22,6 +24,7 @@ public:
         btDbvtNode* leaf = nullptr;
         Bounds bounds;
         bool placed = false;
+        int loose = -1;  // its place in the list of those that have moved
     };
 
     struct Filter {
@@ -36,14 +39,17 @@ public:
     void Remove(Collider& collider);
     /// After a change of its layer or its trigger flag.
     void Refile(Collider& collider);
-    void MarkStale(Collider& collider) {
-        collider.stale = true;
-        staleLayers |= 1u << collider.indexedLayer;
-    }
+    /// After a move.
+    void MarkStale(Collider& collider);
+    /// After a change of its shape.
+    void Reshape(Collider& collider);
 
+    /// Places every stale collider of the layers.
     void Sync(LayerMask mask);
 
-    /// The nearest hit of a sphere or a ray. The layers must be in sync; then any thread may call it.
+    /// The nearest hit of a sphere or a ray.
+    std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, Filter filter);
+    /// The same after Sync of its layers; then any thread may call it.
     std::optional<RaycastHit> CastSynced(const Ray& ray, float radius, float maxDistance, Filter filter) const;
 
     // The results are in creation order, and good until a collider is enabled or disabled.
@@ -60,15 +66,50 @@ private:
         int slot;
     };
 
+    /// How far a transform's origin lies from its root's, and how much it stretches its own units, in the root's units.
+    struct Stretched {
+        const Transform* transform;
+        float offset, stretch;
+    };
+
+    struct Moved {
+        Collider* collider;
+        float reach;  // Collider::Reach
+    };
+
+    /// The enabled colliders of a layer below one root.
+    struct Body {
+        const Transform* root = nullptr;  // none for a free one
+        int members = 0;
+        std::vector<Moved> stale;  // in the order they moved
+        float reach = 0;           // of the stale ones, in the root's units, while `reachKnown`
+        uint32_t reachEdits = 0;   // the root's layout edits when the reach was measured
+        bool reachKnown = false;
+    };
+
     struct LayerIndex {
         std::vector<Entry> entries;
         std::unique_ptr<btDbvt> tree;
         int insertedSinceRebuild = 0;
         std::vector<Loose> loose;
+        std::vector<Body> bodies;
+        std::map<const Transform*, int> bodyOf;  // for look-up only, never walked
+        std::vector<int> freeBodies;
+        std::vector<int> movedBodies;  // those with stale colliders, in the order they first moved
     };
 
-    static void SyncLayer(LayerIndex& layer);
+    /// Places the stale colliders of the bodies whose box `reaches` accepts, or all of them without one.
+    template <class Reaches>
+    void SyncWhere(LayerMask mask, const Reaches& reaches);
+    template <class Reaches>
+    bool SyncLayer(LayerIndex& layer, const Reaches& reaches);
+    Bounds BodyBox(Body& body);
+    Stretched Measure(const Transform& transform, const Transform& root);
     static void Place(LayerIndex& layer, Entry& entry);
+    static void SetLoose(LayerIndex& layer, Entry& entry);
+    static void DropLoose(LayerIndex& layer, Entry& entry);
+    static void Join(LayerIndex& layer, Collider& collider);
+    static void Leave(LayerIndex& layer, Collider& collider);
 
     /// Calls `visit` for each entry whose box `reaches` accepts. `direction` says which boxes to try first.
     template <class Reaches, class Visit>
@@ -78,6 +119,7 @@ private:
     uint32_t staleLayers = 0;
     uint32_t usedLayers = 0;
     std::map<int, Collider*> triggers;
+    std::vector<Stretched> measured;  // while a body's box is measured
 };
 
 /// Fills a caller's buffer as far as it has room, and returns how many it wrote.

@@ -33,6 +33,12 @@ std::optional<RaycastHit> CastSynced(const RaycastCommand& command, float radius
                                                FilterFor(command.layers, command.triggers));
 }
 
+std::optional<RaycastHit> Cast(const RaycastCommand& command, float radius) {
+    const Ray ray{command.origin, Normalized(command.direction)};
+    if (ray.direction == Vec3()) return {};
+    return ColliderIndex::Current().Cast(ray, radius, command.maxDistance, FilterFor(command.layers, command.triggers));
+}
+
 }  // namespace
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, QueryTriggers triggers) {
@@ -43,8 +49,7 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
                                      QueryTriggers triggers) {
     const RaycastCommand command{ray.origin, ray.direction, maxDistance, layers, triggers};
     RequireCast(command, radius);
-    ColliderIndex::Current().Sync(layers);
-    return CastSynced(command, radius);
+    return Cast(command, radius);
 }
 
 int OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> found, LayerMask layers, QueryTriggers triggers) {

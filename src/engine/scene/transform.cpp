@@ -12,6 +12,8 @@ Vec3 DivideOrZero(Vec3 value, Vec3 scale) {
     return value;
 }
 
+float LargestAxis(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
 const Transform* FindNearest(const Transform& root, std::string_view name) {
     std::vector<const Transform*> queue(root.Children().begin(), root.Children().end());
     for (size_t next = 0; next < queue.size(); ++next) {
@@ -32,6 +34,7 @@ void Transform::RequireFinite(Vec3 position, Quat rotation) {
 void Transform::Place(Vec3 position) {
     RequireFinite(position);
     if (position == localPosition) return;
+    if (glm::dot(position, position) > glm::dot(localPosition, localPosition)) CountLayoutEdit();
     localPosition = position;
     Invalidate();
 }
@@ -45,12 +48,14 @@ void Transform::SetLocalRotation(Quat rotation) {
     RequireFinite({}, rotation);
     if (rotation == localRotation) return;
     localRotation = rotation;
+    if (std::abs(glm::dot(rotation, rotation) - 1) > UnitTolerance) CountLayoutEdit();
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
     RequireFinite(scale);
     if (scale == localScale) return;
+    if (LargestAxis(scale) > LargestAxis(localScale)) CountLayoutEdit();
     localScale = scale;
     Invalidate();
 }
@@ -126,7 +131,22 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 
 void Transform::Watch(Component& watcher) {
     if (&watcher.GetTransform() != this) throw std::logic_error("A component can only watch its own transform");
-    if (std::ranges::find(watchers, &watcher) == watchers.end()) watchers.push_back(&watcher);
+    if (firstWatcher == &watcher || std::ranges::find(laterWatchers, &watcher) != laterWatchers.end()) return;
+    if (firstWatcher) {
+        laterWatchers.push_back(&watcher);
+    } else {
+        firstWatcher = &watcher;
+    }
+}
+
+void Transform::Unwatch(Component& watcher) {
+    if (firstWatcher != &watcher) {
+        std::erase(laterWatchers, &watcher);
+        return;
+    }
+    // The next in the order of watching moves up.
+    firstWatcher = laterWatchers.empty() ? nullptr : laterWatchers.front();
+    if (firstWatcher) laterWatchers.erase(laterWatchers.begin());
 }
 
 void Transform::Resolve() const {
@@ -137,6 +157,7 @@ void Transform::Resolve() const {
         localToWorld = parent->LocalToWorld() * localToWorld;
         worldRotation = parent->worldRotation * localRotation;
         worldScale *= parent->worldScale;
+        parent->childResolved = true;
     }
     stale = false;
 }
@@ -144,7 +165,10 @@ void Transform::Resolve() const {
 void Transform::Invalidate() {
     if (stale) return;
     stale = true;
-    for (Component* watcher : watchers) watcher->OnTransformChanged();
+    if (firstWatcher) firstWatcher->OnTransformChanged();
+    for (Component* watcher : laterWatchers) watcher->OnTransformChanged();
+    // Children that nobody has read since they were marked are stale already; a body's hidden pieces stay so.
+    if (!std::exchange(childResolved, false)) return;
     for (Transform* child : children) child->Invalidate();
 }
 

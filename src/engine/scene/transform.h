@@ -37,6 +37,12 @@ public:
     /// An axis of scale zero gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    /// Grows on a root whenever a local position below it moves further from its parent, a scale grows on its largest
+    /// axis, or a rotation's squared length becomes further than `UnitTolerance` from 1: what a bound on how far the
+    /// objects below can reach depends on. Turning them or drawing them in does not count.
+    uint32_t LayoutEdits() const { return layoutEdits; }
+    static constexpr float UnitTolerance = 1e-4f;
+
     /// Null for a root.
     Transform* Parent() const { return parent; }
     Transform& Root() { return parent ? parent->Root() : *this; }
@@ -58,7 +64,7 @@ public:
 
     /// Has OnTransformChanged called on a component of this object, until Unwatch or its destruction.
     void Watch(Component& watcher);
-    void Unwatch(Component& watcher) { std::erase(watchers, &watcher); }
+    void Unwatch(Component& watcher);
 
     static void RequireFinite(Vec3 position, Quat rotation = {});
 
@@ -83,20 +89,29 @@ private:
     }
     void Resolve() const;
     void Invalidate();
+    void CountLayoutEdit() {
+        if (parent) ++Root().layoutEdits;
+    }
     std::vector<Transform*>& Siblings() const;
 
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};
 
-    mutable bool stale = true;  // whatever lies below a stale transform is stale too
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
     mutable Mat4 localToWorld;
 
+    uint32_t layoutEdits = 0;
+
+    // Side by side, as marking stale reads only these.
+    mutable bool stale = true;           // whatever lies below a stale transform is stale too
+    mutable bool childResolved = false;  // false while every child is stale, so that marking stale can stop here
     Transform* parent = nullptr;
     std::vector<Transform*> children;
-    std::vector<Component*> watchers;
+    // Most transforms have one watcher at most, which is kept here rather than in a list of its own.
+    Component* firstWatcher = nullptr;
+    std::vector<Component*> laterWatchers;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/shape.h"
 #include "physics_fixture.h"
 
 using namespace Engine;
@@ -132,6 +133,112 @@ TEST(Queries, BatchAgreesWithSingleCastsAndExactGeometry) {
         float exact = 30;
         for (const Transform* box : boxes) exact = std::min(exact, DistanceToCube(*box, rays[i]));
         EXPECT_NEAR(hits[i].collider ? hits[i].distance : 30, exact, 5e-3f) << "ray " << i;
+    }
+}
+
+/// The nearest hit among all enabled colliders of the layers, each shape taken as it is now.
+std::optional<std::pair<const Collider*, float>> NearestOfAll(std::span<Collider* const> colliders, const Ray& ray,
+                                                              float radius, float maxDistance) {
+    std::optional<std::pair<const Collider*, float>> nearest;
+    for (const Collider* collider : colliders) {
+        const auto hit = Engine::Cast(collider->GetShape(), ray, radius, maxDistance);
+        if (hit && (!nearest || hit->distance < nearest->second)) nearest = {{collider, hit->distance}};
+    }
+    return nearest;
+}
+
+TEST(Queries, FindMovedBodiesWhereverTheirLimbsAreTurnedStretchedAndMoved) {
+    TestApp app;
+    app.Boot();
+    RandomGenerator random(11);
+    std::vector<Transform*> roots, joints;
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 16; ++i) {
+        Transform& root = GameObject::Create("Body").GetTransform();
+        root.SetPosition(random.InsideUnitSphere() * 6.0f);
+        colliders.push_back(&root.GetGameObject().AddComponent<BoxCollider>());
+        Transform* above = &root;
+        for (int depth = 0; depth < 3; ++depth) {
+            Transform& joint = GameObject::Create("Joint").GetTransform();
+            joint.SetParent(*above, false);
+            joint.SetLocalPosition({0, 0.6f, 0});
+            auto& limb = joint.GetGameObject().AddComponent<CapsuleCollider>();
+            limb.SetDimensions(0.15f, 0.7f);
+            limb.SetCenter({0, 0.3f, 0});
+            colliders.push_back(&limb);
+            joints.push_back(&joint);
+            above = &joint;
+        }
+        colliders.push_back(&above->GetGameObject().AddComponent<SphereCollider>());
+        roots.push_back(&root);
+    }
+
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        for (Transform* root : roots) root->SetPosition(root->Position() + random.InsideUnitSphere());
+        for (Transform* joint : joints) joint->SetLocalRotation(Euler(random.InsideUnitSphere() * 180.0f));
+        roots[round % roots.size()]->SetLocalScale(Vec3(random.Range(0.5f, 2.0f)));
+
+        for (int query = 0; query < 25; ++query) {
+            // Between queries, an offset, a scale or a turn that is not of unit length may reach further than before.
+            Transform& stretched = *joints[random.Range(0, static_cast<int>(joints.size()))];
+            switch (query % 5) {
+                case 0: stretched.SetLocalPosition(random.InsideUnitSphere() * 3.0f); break;
+                case 1: stretched.SetLocalScale(Vec3(random.Range(0.2f, 3.0f))); break;
+                case 2: stretched.SetLocalRotation(Quat(1.5f, 0.3f, 0.2f, 0.1f)); break;
+                case 3: stretched.SetParent(*roots[random.Range(0, static_cast<int>(roots.size()))]); break;
+                default: break;
+            }
+            const Vec3 from = random.InsideUnitSphere() * 15.0f, toward = random.InsideUnitSphere() * 5.0f;
+            const Ray ray{from, glm::normalize(toward - from)};
+            const float radius = query % 2 ? 0.3f : 0, reach = random.Range(5.0f, 30.0f);
+            const auto expected = NearestOfAll(colliders, ray, radius, reach);
+            const auto hit = Physics::SphereCast(ray, radius, reach);
+            ASSERT_EQ(hit.has_value(), expected.has_value()) << "query " << query;
+            if (hit) {
+                EXPECT_EQ(hit->collider.Get(), expected->first);
+                EXPECT_NEAR(hit->distance, expected->second, 1e-4f);
+            }
+
+            const Vec3 center = random.InsideUnitSphere() * 8.0f;
+            const float sphere = random.Range(0.2f, 2.0f);
+            std::vector<Ref<Collider>> found(colliders.size());
+            found.resize(Physics::OverlapSphere(center, sphere, found));
+            std::vector<Ref<Collider>> touching;
+            for (Collider* collider : colliders) {
+                if (Nearest(collider->GetShape(), Capsule::Sphere(center, sphere)).distance <= 0) {
+                    touching.push_back(collider);
+                }
+            }
+            std::ranges::sort(touching, {}, [](const Ref<Collider>& c) { return c->GetInstanceId(); });
+            EXPECT_EQ(found, touching) << "query " << query;
+        }
+    }
+}
+
+TEST(Queries, FindALimbThatReachesFurtherAfterItsBodyWasPassedBy) {
+    const std::function<void(Transform&)> waysToReach[] = {
+        [](Transform& arm) {
+            arm.SetLocalPosition({0, 0, 4});
+        },
+        [](Transform& arm) { arm.SetLocalScale(Vec3(8)); },
+        [](Transform& arm) { arm.SetLocalRotation(Quat(0.5f, 1.5f, 0, 0)); },
+    };
+    for (const auto& reachFurther : waysToReach) {
+        TestApp app;
+        app.Boot(R"([{"name": "Body", "position": [0, 0, 20], "children": [{"name": "Arm", "position": [0, 0, 0.5],
+            "children": [{"name": "Hand", "position": [0, 0, 0.5], "components": {"SphereCollider": {"radius": 0.1}}}]}]}])");
+        const Ray past{{5, 0, 0}, Axis::Forward};
+        EXPECT_FALSE(Physics::Raycast(past, 100));
+        // A far query measures the body and leaves the hand unplaced; the arm then reaches out, and its children, stale
+        // already, hear nothing of it.
+        EXPECT_FALSE(Physics::Raycast({{0, 50, 0}, Axis::Up}, 10));
+        Transform& arm = Find("Arm").GetTransform();
+        reachFurther(arm);
+        const Vec3 hand = Find("Hand").GetTransform().Position();
+        const auto hit = Physics::Raycast({hand - Vec3(0, 5, 0), Axis::Up}, 10);
+        ASSERT_TRUE(hit) << "hand at " << hand.x << ", " << hand.y << ", " << hand.z;
+        EXPECT_EQ(hit->collider.Get(), &Find<SphereCollider>("Hand"));
     }
 }
 
