@@ -68,8 +68,9 @@ TEST(ReplayCommandLine, RefusesAFileThatCannotBePlayedWithOneLineAndStatusTwo) {
 
 TEST(ReplayCommandLine, DrawsTheSamePictureEachTimeAtTheRecordedSize) {
     TempFolder recorded;
-    ASSERT_EQ(Cordon(recorded, {"--editor", "--scene", "Level01Scene", "--size", "960x640", "--frames", "90"}).status,
-              0);
+    const Ran recording =
+        Cordon(recorded, {"--editor", "--scene", "Level01Scene", "--size", "960x640", "--frames", "90"});
+    ASSERT_EQ(recording.status, 0) << recording.errors;
     const std::vector<fs::path> files(fs::directory_iterator(recorded.Path() / "data/Library/Morva/Replays"), {});
     ASSERT_THAT(files, testing::SizeIs(1));
 
@@ -77,7 +78,8 @@ TEST(ReplayCommandLine, DrawsTheSamePictureEachTimeAtTheRecordedSize) {
     for (int run = 0; run < 2; ++run) {
         TempFolder folder;
         const fs::path picture = folder.Path() / "last.png";
-        ASSERT_EQ(Cordon(folder, {"--replay", files[0].string(), "--screenshot", picture.string()}).status, 0);
+        const Ran replayed = Cordon(folder, {"--replay", files[0].string(), "--screenshot", picture.string()});
+        ASSERT_EQ(replayed.status, 0) << replayed.errors;
         pictures.push_back(Files::ReadAll(picture));
     }
     EXPECT_EQ(pictures[0], pictures[1]);
