@@ -59,6 +59,8 @@ int RoundToInt(float value);
 
 inline float SqrLength(Vec2 v) { return glm::dot(v, v); }
 inline float SqrLength(Vec3 v) { return glm::dot(v, v); }
+/// The largest size of a component, whatever its sign: how far a scale stretches at most.
+inline float LargestAxis(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 /// Zero for a vector of length 0.00001 or less.
 template <glm::length_t N>

@@ -14,8 +14,6 @@ constexpr int BottomUpLeaves = 8;        // the tree's rebuild takes cubic time 
 constexpr float ReachTolerance = 1e-4f;  // of a body's reach and of its distance from the origin, for rounding
 constexpr float ReachPadding = 1e-2f;    // metres; more than the boxes' margin
 
-float LargestAxis(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
-
 /// How much a rotation can stretch a vector. The same for all those of nearly unit length, so that turning to another
 /// of them leaves a body's reach as it was (Transform::LayoutEdits).
 float Stretch(Quat rotation) {

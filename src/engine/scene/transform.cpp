@@ -12,8 +12,6 @@ Vec3 DivideOrZero(Vec3 value, Vec3 scale) {
     return value;
 }
 
-float LargestAxis(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
-
 const Transform* FindNearest(const Transform& root, std::string_view name) {
     std::vector<const Transform*> queue(root.Children().begin(), root.Children().end());
     for (size_t next = 0; next < queue.size(); ++next) {
