@@ -11,15 +11,7 @@ namespace {
 
 constexpr float BoxMargin = 1e-3f;       // metres; keeps rounding from hiding a collider that is just touched
 constexpr int BottomUpLeaves = 8;        // the tree's rebuild takes cubic time in this
-constexpr float ReachTolerance = 1e-4f;  // of a body's reach and of its distance from the origin, for rounding
 constexpr float ReachPadding = 1e-2f;    // metres; more than the boxes' margin
-
-/// How much a rotation can stretch a vector. The same for all those of nearly unit length, so that turning to another
-/// of them leaves a body's reach as it was (Transform::LayoutEdits).
-float Stretch(Quat rotation) {
-    const float squared = glm::dot(rotation, rotation);
-    return std::max(std::abs(1 - squared) + squared, 1 + 2 * Transform::UnitTolerance);
-}
 
 template <class Visit>
 void ForEachLayer(uint32_t bits, const Visit& visit) {
@@ -103,15 +95,18 @@ void ColliderIndex::Join(LayerIndex& layer, Collider& collider) {
         layer.bodies[found->second] = {.root = root};
     }
     collider.body = found->second;
-    ++layer.bodies[collider.body].members;
+    Body& body = layer.bodies[collider.body];
+    body.members.push_back(&collider);
+    body.reachKnown = false;
 }
 
 void ColliderIndex::Leave(LayerIndex& layer, Collider& collider) {
     Body& body = layer.bodies[collider.body];
-    if (collider.stale) std::erase_if(body.stale, [&](const Moved& moved) { return moved.collider == &collider; });
+    if (collider.stale) std::erase(body.stale, &collider);
     collider.stale = false;
+    std::erase(body.members, &collider);
     body.reachKnown = false;
-    if (--body.members > 0) return;
+    if (!body.members.empty()) return;
     layer.bodyOf.erase(body.root);
     layer.freeBodies.push_back(collider.body);
     body = {};
@@ -122,16 +117,13 @@ void ColliderIndex::MarkStale(Collider& collider) {
     Body& body = layer.bodies[collider.body];
     if (std::exchange(collider.stale, true)) return;
     if (body.stale.empty()) layer.movedBodies.push_back(collider.body);
-    body.stale.push_back({&collider, collider.Reach()});
-    body.reachKnown = false;
+    body.stale.push_back(&collider);
     staleLayers |= 1u << collider.indexedLayer;
 }
 
 void ColliderIndex::Reshape(Collider& collider) {
     MarkStale(collider);
-    Body& body = layers[collider.indexedLayer].bodies[collider.body];
-    std::ranges::find(body.stale, &collider, &Moved::collider)->reach = collider.Reach();
-    body.reachKnown = false;
+    layers[collider.indexedLayer].bodies[collider.body].reachKnown = false;
 }
 
 void ColliderIndex::Sync(LayerMask mask) { SyncWhere(mask, nullptr); }
@@ -156,10 +148,11 @@ bool ColliderIndex::SyncLayer(LayerIndex& layer, const Reaches& reaches) {
                 continue;
             }
         }
-        for (const Moved& moved : std::exchange(body.stale, {})) {
-            moved.collider->stale = false;
-            Place(layer, layer.entries[moved.collider->slot]);
+        for (Collider* moved : body.stale) {
+            moved->stale = false;
+            Place(layer, layer.entries[moved->slot]);
         }
+        body.stale.clear();
     }
     layer.movedBodies.resize(kept);
     if (layer.insertedSinceRebuild > layer.tree->m_leaves / 2) {
@@ -173,36 +166,18 @@ Bounds ColliderIndex::BodyBox(Body& body) {
     const Transform& root = *body.root;
     if (!body.reachKnown || body.reachEdits != root.LayoutEdits()) {
         body.reach = 0;
-        measured.clear();
-        for (const Moved& moved : body.stale) {
-            const Stretched on = Measure(moved.collider->GetTransform(), root);
-            body.reach = std::max(body.reach, on.offset + on.stretch * moved.reach);
+        meter.Forget();
+        // Those that have not moved are placed already, but all of them are measured, so that moving them does
+        // not call for measuring again.
+        for (const Collider* member : body.members) {
+            // A body's colliders all lie below its root.
+            const auto on = meter.Measure(member->GetTransform(), root);
+            body.reach = std::max(body.reach, on->Of(member->Reach()));
         }
         body.reachEdits = root.LayoutEdits();
         body.reachKnown = true;
     }
-    const Vec3 center = root.LocalPosition();
-    const float reach = LargestAxis(root.LocalScale()) * Stretch(root.LocalRotation()) * body.reach;
-    // Room for the rounding of the poses, and for the margin of the colliders' boxes.
-    const float padded = reach * (1 + ReachTolerance) + ReachTolerance * LargestAxis(center) + ReachPadding;
-    // A reach too large to be a number stands for everywhere.
-    return {center, Vec3(std::isfinite(padded) ? padded : Physics::Unlimited)};
-}
-
-ColliderIndex::Stretched ColliderIndex::Measure(const Transform& transform, const Transform& root) {
-    if (&transform == &root) return {&transform, 0, 1};
-    // The colliders of a body share most of the way up, and were marked parent first, so the parent is most often
-    // among the last measured.
-    constexpr size_t Remembered = 8;
-    const Transform& parent = *transform.Parent();
-    const auto recent = std::span(measured).last(std::min(measured.size(), Remembered));
-    const auto known = std::ranges::find(recent.rbegin(), recent.rend(), &parent, &Stretched::transform);
-    const Stretched above = known != recent.rend() ? *known : Measure(parent, root);
-    // Each offset adds its length; each scale and turn multiplies what lies below it by as much as it stretches.
-    const Stretched here{&transform, above.offset + above.stretch * glm::length(transform.LocalPosition()),
-                         above.stretch * LargestAxis(transform.LocalScale()) * Stretch(transform.LocalRotation())};
-    measured.push_back(here);
-    return here;
+    return ReachMeter::AroundRoot(root, body.reach, ReachPadding);
 }
 
 void ColliderIndex::Place(LayerIndex& layer, Entry& entry) {

@@ -6,6 +6,7 @@
 #include "engine/base/service.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
+#include "engine/scene/reach.h"
 
 struct btDbvt;
 struct btDbvtNode;
@@ -66,24 +67,13 @@ private:
         int slot;
     };
 
-    /// How far a transform's origin lies from its root's, and how much it stretches its own units, in the root's units.
-    struct Stretched {
-        const Transform* transform;
-        float offset, stretch;
-    };
-
-    struct Moved {
-        Collider* collider;
-        float reach;  // Collider::Reach
-    };
-
     /// The enabled colliders of a layer below one root.
     struct Body {
         const Transform* root = nullptr;  // none for a free one
-        int members = 0;
-        std::vector<Moved> stale;  // in the order they moved
-        float reach = 0;           // of the stale ones, in the root's units, while `reachKnown`
-        uint32_t reachEdits = 0;   // the root's layout edits when the reach was measured
+        std::vector<Collider*> members;   // in the order they joined
+        std::vector<Collider*> stale;     // in the order they moved
+        float reach = 0;                  // of the members, in the root's units, while `reachKnown`
+        uint32_t reachEdits = 0;          // the root's layout edits when the reach was measured
         bool reachKnown = false;
     };
 
@@ -104,7 +94,6 @@ private:
     template <class Reaches>
     bool SyncLayer(LayerIndex& layer, const Reaches& reaches);
     Bounds BodyBox(Body& body);
-    Stretched Measure(const Transform& transform, const Transform& root);
     static void Place(LayerIndex& layer, Entry& entry);
     static void SetLoose(LayerIndex& layer, Entry& entry);
     static void DropLoose(LayerIndex& layer, Entry& entry);
@@ -119,7 +108,7 @@ private:
     uint32_t staleLayers = 0;
     uint32_t usedLayers = 0;
     std::map<int, Collider*> triggers;
-    std::vector<Stretched> measured;  // while a body's box is measured
+    ReachMeter meter;  // while a body's box is measured
 };
 
 /// Fills a caller's buffer as far as it has room, and returns how many it wrote.

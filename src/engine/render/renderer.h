@@ -12,7 +12,7 @@ public:
     static constexpr int UpdateOrder = EngineOrder;
 
     /// In the world, around all that it draws; a point at its object when that is nothing.
-    Bounds GetBounds() const;
+    virtual Bounds GetBounds() const;
 
     Ref<Model> GetModel() const { return model; }
     void SetModel(Ref<Model> newModel);

@@ -94,7 +94,10 @@ void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = LossyScale();
+    // Which objects lie below the old root and the new one changes what they can reach.
+    CountLayoutEdit();
     Hierarchy::Current().Move(object, object.GetScene(), target);
+    ++Root().layoutEdits;
     object.Walk(true, [](GameObject& moved) {
         for (const auto& component : moved.Components()) component->OnParentChanged();
         return true;

@@ -38,14 +38,16 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     /// Grows on a root whenever a local position below it moves further from its parent, a scale grows on its largest
-    /// axis, or a rotation's squared length becomes further than `UnitTolerance` from 1: what a bound on how far the
-    /// objects below can reach depends on. Turning them or drawing them in does not count.
+    /// axis, a rotation's squared length becomes further than `UnitTolerance` from 1, or an object moves into or out
+    /// of the hierarchy: what a bound on how far the objects below can reach depends on (ReachMeter). Turning them or
+    /// drawing them in does not count.
     uint32_t LayoutEdits() const { return layoutEdits; }
     static constexpr float UnitTolerance = 1e-4f;
 
     /// Null for a root.
     Transform* Parent() const { return parent; }
     Transform& Root() { return parent ? parent->Root() : *this; }
+    const Transform& Root() const { return parent ? parent->Root() : *this; }
     /// Makes it the last child, or with null a root. Without `keepWorldPose` the local pose is what stays.
     void SetParent(Ref<Transform> newParent, bool keepWorldPose = true);
     /// True for itself too.

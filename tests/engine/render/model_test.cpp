@@ -7,8 +7,8 @@ namespace {
 using Testing::Find;
 using testing::HasSubstr;
 
-void ExpectBounds(const Bounds& bounds, Vec3 min, Vec3 max) {
-    EXPECT_LT(glm::distance(bounds.Min(), min) + glm::distance(bounds.Max(), max), 1e-3f);
+void ExpectBounds(const Bounds& bounds, Vec3 min, Vec3 max, float tolerance = 1e-3f) {
+    EXPECT_LT(glm::distance(bounds.Min(), min) + glm::distance(bounds.Max(), max), tolerance);
 }
 
 struct ModelTest : testing::Test {
@@ -82,23 +82,58 @@ TEST_F(ModelTest, MistakesAreErrors) {
     }
 }
 
-TEST(BodyRenderer, BoundsFollowTheBonesThatAreShown) {
+/// A body's bounds hold every pose its bones can take, so turning them leaves the bounds as they are.
+TEST(BodyRenderer, BoundsHoldEveryPoseOfTheBones) {
     Testing::TestApp app;
     app.Boot(R"([{"name": "Body", "position": [0, 0, 5],
         "components": {"BodyRenderer": {"model": {"parts": [{"bone": "LeftArm", "position": [-1, 0, 0], "mirror": true}]}}},
         "children": [{"name": "LeftArm", "position": [-1, 0, 0]}, {"name": "RightArm", "position": [1, 0, 0]}]}])");
     const Renderer& body = Find<Renderer>("Body");
-    ExpectBounds(body.GetBounds(), {-2.5f, -0.5f, 4.5f}, {2.5f, 0.5f, 5.5f});
+    const auto expectShownWithin = [&](const Bounds& box) {
+        for (size_t i = 0; i < body.GetModel()->Pieces().size(); ++i) {
+            const Mat4* toWorld = body.PieceToWorld(i);
+            if (!toWorld) continue;
+            const Bounds piece = body.GetModel()->Pieces()[i].bounds.Transformed(*toWorld);
+            EXPECT_TRUE(box.Contains(piece.Min()) && box.Contains(piece.Max())) << "piece " << i;
+        }
+    };
+    // Each cube's far corner is 1 + 1 + 0.87 m from the body's origin, whichever way the arm turns.
+    const Bounds still = body.GetBounds();
+    ExpectBounds(still, {-2.87f, -2.87f, 2.13f}, {2.87f, 2.87f, 7.87f}, 1e-2f);
+    Transform& left = Find("LeftArm").GetTransform();
+    Transform& right = Find("RightArm").GetTransform();
+    for (const Vec3& angles : {Vec3(0, 0, 90), Vec3(45, 30, 0), Vec3(0, 180, 135)}) {
+        left.SetLocalRotation(Euler(angles));
+        right.SetLocalRotation(Euler(-angles));
+        const Bounds turned = body.GetBounds();
+        EXPECT_EQ(turned.center, still.center);
+        EXPECT_EQ(turned.extents, still.extents);
+        expectShownWithin(turned);
+    }
 
-    Find("LeftArm").GetTransform().SetLocalScale(Vec3(0));
-    Transform& arm = Find("RightArm").GetTransform();
-    arm.SetParent(nullptr);
-    arm.SetPosition({0, 10, 0});
+    // The body carries them; a bone moved further out and a larger scale take the bounds with them.
+    Find("Body").GetTransform().SetPosition({3, 0, 5});
+    EXPECT_EQ(body.GetBounds().center, Vec3(3, 0, 5));
+    left.SetLocalPosition({-4, 0, 0});
+    expectShownWithin(body.GetBounds());
+    right.SetLocalScale(Vec3(3));
+    expectShownWithin(body.GetBounds());
+    // The larger arm's cube reaches 1 + 3 * 1.87 m.
+    ExpectBounds(body.GetBounds(), {-3.6f, -6.6f, -1.6f}, {9.6f, 6.6f, 11.6f}, 1e-2f);
+
+    // A bone taken out of the body is followed where it goes; a hidden one is left out.
+    left.SetLocalScale(Vec3(0));
+    right.SetParent(nullptr);
+    right.SetLocalPose({0, 10, 0}, Quat(), Vec3(1));
     ExpectBounds(body.GetBounds(), {0.5f, 9.5f, -0.5f}, {1.5f, 10.5f, 0.5f});
+    right.SetParent(Find("Body").GetTransform());
+    expectShownWithin(body.GetBounds());
+    EXPECT_LT(body.GetBounds().extents.y, 20.0f);
 
-    Destroy(arm.GetGameObject());
+    Destroy(right.GetGameObject());
     app.Step();
-    ExpectBounds(body.GetBounds(), {0, 0, 5}, {0, 0, 5});
+    expectShownWithin(body.GetBounds());
+    EXPECT_TRUE(body.GetBounds().Contains({3, 0, 5}));
 }
 
 }  // namespace
