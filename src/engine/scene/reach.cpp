@@ -23,8 +23,9 @@ std::optional<ReachMeter::Reach> ReachMeter::Measure(const Transform& transform,
     const auto known = std::ranges::find(recent.rbegin(), recent.rend(), parent, &Measured::transform);
     const std::optional<Reach> above = known != recent.rend() ? known->reach : Measure(*parent, root);
     if (!above) return std::nullopt;
-    // Each offset adds its length; each scale and turn multiplies what lies below it by as much as it stretches.
-    const Reach here{above->Of(glm::length(transform.LocalPosition())),
+    // Each offset adds how far it can reach; each scale and turn multiplies what lies below it by as much as it
+    // stretches.
+    const Reach here{above->Of(transform.OffsetReach()),
                      above->stretch * LargestAxis(transform.LocalScale()) * Stretch(transform.LocalRotation())};
     measured.push_back({&transform, here});
     return here;

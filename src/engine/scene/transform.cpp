@@ -32,7 +32,15 @@ void Transform::RequireFinite(Vec3 position, Quat rotation) {
 void Transform::Place(Vec3 position) {
     RequireFinite(position);
     if (position == localPosition) return;
-    if (glm::dot(position, position) > glm::dot(localPosition, localPosition)) CountLayoutEdit();
+    if (parent) {
+        const float length = glm::length(position);
+        if (length > offsetReach) {
+            // With room to move further out, so that an offset that sways to and fro is not edited every frame.
+            constexpr float Room = 1.25f;
+            offsetReach = length * Room;
+            CountLayoutEdit();
+        }
+    }
     localPosition = position;
     Invalidate();
 }
@@ -98,6 +106,7 @@ void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
     CountLayoutEdit();
     Hierarchy::Current().Move(object, object.GetScene(), target);
     ++Root().layoutEdits;
+    offsetReach = 0;
     object.Walk(true, [](GameObject& moved) {
         for (const auto& component : moved.Components()) component->OnParentChanged();
         return true;

@@ -37,11 +37,13 @@ public:
     /// An axis of scale zero gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-    /// Grows on a root whenever a local position below it moves further from its parent, a scale grows on its largest
+    /// Grows on a root whenever a local position below it moves beyond its `OffsetReach`, a scale grows on its largest
     /// axis, a rotation's squared length becomes further than `UnitTolerance` from 1, or an object moves into or out
     /// of the hierarchy: what a bound on how far the objects below can reach depends on (ReachMeter). Turning them or
     /// drawing them in does not count.
     uint32_t LayoutEdits() const { return layoutEdits; }
+    /// How far from its parent the local position can move without a layout edit; never less than where it is.
+    float OffsetReach() const { return std::max(glm::length(localPosition), offsetReach); }
     static constexpr float UnitTolerance = 1e-4f;
 
     /// Null for a root.
@@ -105,6 +107,7 @@ private:
     mutable Mat4 localToWorld;
 
     uint32_t layoutEdits = 0;
+    float offsetReach = 0;  // set with some room whenever a local position moves beyond it
 
     // Side by side, as marking stale reads only these.
     mutable bool stale = true;           // whatever lies below a stale transform is stale too

@@ -97,9 +97,10 @@ TEST(BodyRenderer, BoundsHoldEveryPoseOfTheBones) {
             EXPECT_TRUE(box.Contains(piece.Min()) && box.Contains(piece.Max())) << "piece " << i;
         }
     };
-    // Each cube's far corner is 1 + 1 + 0.87 m from the body's origin, whichever way the arm turns.
+    // Each cube's far corner is 1 + 1 + 0.87 m from the body's origin, whichever way the arm turns, and the arm may
+    // sway a quarter further out (1.25 m) before the bounds are measured again.
     const Bounds still = body.GetBounds();
-    ExpectBounds(still, {-2.87f, -2.87f, 2.13f}, {2.87f, 2.87f, 7.87f}, 1e-2f);
+    ExpectBounds(still, {-3.12f, -3.12f, 1.88f}, {3.12f, 3.12f, 8.12f}, 1e-2f);
     Transform& left = Find("LeftArm").GetTransform();
     Transform& right = Find("RightArm").GetTransform();
     for (const Vec3& angles : {Vec3(0, 0, 90), Vec3(45, 30, 0), Vec3(0, 180, 135)}) {
@@ -111,15 +112,20 @@ TEST(BodyRenderer, BoundsHoldEveryPoseOfTheBones) {
         expectShownWithin(turned);
     }
 
-    // The body carries them; a bone moved further out and a larger scale take the bounds with them.
+    // The body carries them; a bone moved further out and a larger scale take the bounds with them. A bone moved out
+    // to 4 m may sway out to 5 before the bounds are measured again: its cube reaches 5 + 1.87 m.
     Find("Body").GetTransform().SetPosition({3, 0, 5});
     EXPECT_EQ(body.GetBounds().center, Vec3(3, 0, 5));
     left.SetLocalPosition({-4, 0, 0});
     expectShownWithin(body.GetBounds());
-    right.SetLocalScale(Vec3(3));
+    ExpectBounds(body.GetBounds(), {-3.87f, -6.87f, -1.87f}, {9.87f, 6.87f, 11.87f}, 1e-2f);
+    left.SetLocalPosition({-5, 0, 0});
+    left.SetLocalPosition({-2, 0, 0});
+    ExpectBounds(body.GetBounds(), {-3.87f, -6.87f, -1.87f}, {9.87f, 6.87f, 11.87f}, 1e-2f);
+    // The larger arm's cube reaches 1.25 + 4 * 1.87 m.
+    right.SetLocalScale(Vec3(4));
     expectShownWithin(body.GetBounds());
-    // The larger arm's cube reaches 1 + 3 * 1.87 m.
-    ExpectBounds(body.GetBounds(), {-3.6f, -6.6f, -1.6f}, {9.6f, 6.6f, 11.6f}, 1e-2f);
+    ExpectBounds(body.GetBounds(), {-5.72f, -8.72f, -3.72f}, {11.72f, 8.72f, 13.72f}, 1e-2f);
 
     // A bone taken out of the body is followed where it goes; a hidden one is left out.
     left.SetLocalScale(Vec3(0));
