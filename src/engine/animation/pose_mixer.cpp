@@ -129,11 +129,12 @@ Vec4 PoseMixer::Read(const Channel& channel) {
 
 void PoseMixer::Write(const Channel& channel) {
     Component& target = *channel.target;
+    // The target of a pose is the transform itself (ChannelFor), which is reached without the component's fields.
     switch (channel.property) {
         case Property::Position:
-        case Property::Offset: return target.GetTransform().SetLocalPosition(channel.value);
-        case Property::Rotation: return target.GetTransform().SetLocalRotation(ToQuat(channel.value));
-        case Property::Scale: return target.GetTransform().SetLocalScale(channel.value);
+        case Property::Offset: return static_cast<Transform&>(target).SetLocalPosition(channel.value);
+        case Property::Rotation: return static_cast<Transform&>(target).SetLocalRotation(ToQuat(channel.value));
+        case Property::Scale: return static_cast<Transform&>(target).SetLocalScale(channel.value);
         case Property::Active: return target.GetGameObject().SetActive(channel.value.x > 0.5f);
         case Property::Field:
             void* record = RecordOf(target);

@@ -42,6 +42,21 @@ auto CastReaches(const Ray& ray, float radius, float maxDistance) {
     };
 }
 
+/// Whether a ball lies within `radius` of the ray's first `maxDistance` metres.
+auto CastReachesBall(const Ray& ray, float radius, float maxDistance) {
+    return [ray, radius, maxDistance](Vec3 center, float ballRadius) {
+        const float along = std::clamp(glm::dot(center - ray.origin, ray.direction), 0.0f, maxDistance);
+        const float reach = ballRadius + radius;
+        return SqrLength(center - ray.GetPoint(along)) <= reach * reach;
+    };
+}
+
+/// Whether a ball meets what a box test reaches, taking the ball for the box around it.
+template <class Reaches>
+auto BoxOfBall(const Reaches& reaches) {
+    return [&reaches](Vec3 center, float radius) { return reaches(center - radius, center + radius); };
+}
+
 }  // namespace
 
 ColliderIndex::ColliderIndex() {
@@ -128,22 +143,23 @@ void ColliderIndex::Reshape(Collider& collider) {
 
 void ColliderIndex::Sync(LayerMask mask) { SyncWhere(mask, nullptr); }
 
-template <class Reaches>
-void ColliderIndex::SyncWhere(LayerMask mask, const Reaches& reaches) {
+template <class ReachesBall>
+void ColliderIndex::SyncWhere(LayerMask mask, const ReachesBall& reachesBall) {
     ForEachLayer(mask.bits & staleLayers, [&](int index) {
-        if (SyncLayer(layers[index], reaches)) staleLayers &= ~(1u << index);
+        if (SyncLayer(layers[index], reachesBall)) staleLayers &= ~(1u << index);
     });
 }
 
-template <class Reaches>
-bool ColliderIndex::SyncLayer(LayerIndex& layer, const Reaches& reaches) {
+template <class ReachesBall>
+bool ColliderIndex::SyncLayer(LayerIndex& layer, const ReachesBall& reachesBall) {
     size_t kept = 0;
     for (const int index : layer.movedBodies) {
         Body& body = layer.bodies[index];
         if (body.stale.empty()) continue;
-        if constexpr (!std::is_null_pointer_v<Reaches>) {
+        if constexpr (!std::is_null_pointer_v<ReachesBall>) {
+            // The box holds the ball that the body can reach.
             const Bounds box = BodyBox(body);
-            if (!reaches(box.Min(), box.Max())) {
+            if (!reachesBall(box.center, box.extents.x)) {
                 layer.movedBodies[kept++] = index;
                 continue;
             }
@@ -229,7 +245,7 @@ void ColliderIndex::Search(Filter filter, Vec3 direction, const Reaches& reaches
 }
 
 std::optional<RaycastHit> ColliderIndex::Cast(const Ray& ray, float radius, float maxDistance, Filter filter) {
-    SyncWhere(filter.layers, CastReaches(ray, radius, maxDistance));
+    SyncWhere(filter.layers, CastReachesBall(ray, radius, maxDistance));
     return CastSynced(ray, radius, maxDistance, filter);
 }
 
@@ -254,7 +270,7 @@ std::vector<const ColliderIndex::Entry*> ColliderIndex::Within(const Bounds& bou
         return min.x <= high.x && max.x >= low.x && min.z <= high.z && max.z >= low.z && min.y <= high.y &&
                max.y >= low.y;
     };
-    SyncWhere(filter.layers, reaches);
+    SyncWhere(filter.layers, BoxOfBall(reaches));
     std::vector<const Entry*> found;
     Search(filter, {}, reaches, [&found](const Entry& entry) { found.push_back(&entry); });
     std::ranges::sort(found, {}, IdOf);

@@ -89,10 +89,13 @@ private:
     };
 
     /// Places the stale colliders of the bodies whose box `reaches` accepts, or all of them without one.
-    template <class Reaches>
-    void SyncWhere(LayerMask mask, const Reaches& reaches);
-    template <class Reaches>
-    bool SyncLayer(LayerIndex& layer, const Reaches& reaches);
+    /// Places the moved colliders of the bodies that might meet a query, as `reachesBall` tells of the ball that
+    /// each can reach; with null, of all.
+    template <class ReachesBall>
+    void SyncWhere(LayerMask mask, const ReachesBall& reachesBall);
+    template <class ReachesBall>
+    bool SyncLayer(LayerIndex& layer, const ReachesBall& reachesBall);
+    /// A cube around the ball that the body can reach.
     Bounds BodyBox(Body& body);
     static void Place(LayerIndex& layer, Entry& entry);
     static void SetLoose(LayerIndex& layer, Entry& entry);

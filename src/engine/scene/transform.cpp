@@ -36,8 +36,8 @@ void Transform::Place(Vec3 position) {
         const float length = glm::length(position);
         if (length > offsetReach) {
             // With room to move further out, so that an offset that sways to and fro is not edited every frame.
-            constexpr float Room = 1.25f;
-            offsetReach = length * Room;
+            constexpr float Room = 0.1f, LeastRoom = 0.02f;  // of the length, and metres
+            offsetReach = length * (1 + Room) + LeastRoom;
             CountLayoutEdit();
         }
     }

@@ -12,6 +12,8 @@ struct TransformTraits {};
 /// that is not finite.
 class Transform : public Component {
 public:
+    static constexpr size_t CacheLine = 64;
+
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }
     Vec3 LocalScale() const { return localScale; }
@@ -98,24 +100,23 @@ private:
     }
     std::vector<Transform*>& Siblings() const;
 
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale{1};
+    float offsetReach = 0;  // set with some room whenever a local position moves beyond it
 
+    // In one cache line, after the component's: posing a stale transform, and marking one stale, read only these.
+    alignas(CacheLine) mutable bool stale = true;  // whatever lies below a stale transform is stale too
+    mutable bool childResolved = false;  // false while every child is stale, so that marking stale can stop here
+    uint32_t layoutEdits = 0;
+    Quat localRotation;
+    Vec3 localPosition;
+    Vec3 localScale{1};
+    Transform* parent = nullptr;
+    // Most transforms have one watcher at most, which is kept here rather than in a list of its own.
+    Component* firstWatcher = nullptr;
+
+    std::vector<Transform*> children;
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
     mutable Mat4 localToWorld;
-
-    uint32_t layoutEdits = 0;
-    float offsetReach = 0;  // set with some room whenever a local position moves beyond it
-
-    // Side by side, as marking stale reads only these.
-    mutable bool stale = true;           // whatever lies below a stale transform is stale too
-    mutable bool childResolved = false;  // false while every child is stale, so that marking stale can stop here
-    Transform* parent = nullptr;
-    std::vector<Transform*> children;
-    // Most transforms have one watcher at most, which is kept here rather than in a list of its own.
-    Component* firstWatcher = nullptr;
     std::vector<Component*> laterWatchers;
 };
 

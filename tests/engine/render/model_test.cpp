@@ -98,9 +98,9 @@ TEST(BodyRenderer, BoundsHoldEveryPoseOfTheBones) {
         }
     };
     // Each cube's far corner is 1 + 1 + 0.87 m from the body's origin, whichever way the arm turns, and the arm may
-    // sway a quarter further out (1.25 m) before the bounds are measured again.
+    // sway a tenth and 2 cm further out (1.12 m) before the bounds are measured again.
     const Bounds still = body.GetBounds();
-    ExpectBounds(still, {-3.12f, -3.12f, 1.88f}, {3.12f, 3.12f, 8.12f}, 1e-2f);
+    ExpectBounds(still, {-2.99f, -2.99f, 2.01f}, {2.99f, 2.99f, 7.99f}, 1e-2f);
     Transform& left = Find("LeftArm").GetTransform();
     Transform& right = Find("RightArm").GetTransform();
     for (const Vec3& angles : {Vec3(0, 0, 90), Vec3(45, 30, 0), Vec3(0, 180, 135)}) {
@@ -113,19 +113,19 @@ TEST(BodyRenderer, BoundsHoldEveryPoseOfTheBones) {
     }
 
     // The body carries them; a bone moved further out and a larger scale take the bounds with them. A bone moved out
-    // to 4 m may sway out to 5 before the bounds are measured again: its cube reaches 5 + 1.87 m.
+    // to 4 m may sway out to 4.42 before the bounds are measured again: its cube reaches 4.42 + 1.87 m.
     Find("Body").GetTransform().SetPosition({3, 0, 5});
     EXPECT_EQ(body.GetBounds().center, Vec3(3, 0, 5));
     left.SetLocalPosition({-4, 0, 0});
     expectShownWithin(body.GetBounds());
-    ExpectBounds(body.GetBounds(), {-3.87f, -6.87f, -1.87f}, {9.87f, 6.87f, 11.87f}, 1e-2f);
-    left.SetLocalPosition({-5, 0, 0});
+    ExpectBounds(body.GetBounds(), {-3.29f, -6.29f, -1.29f}, {9.29f, 6.29f, 11.29f}, 1e-2f);
+    left.SetLocalPosition({-4.4f, 0, 0});
     left.SetLocalPosition({-2, 0, 0});
-    ExpectBounds(body.GetBounds(), {-3.87f, -6.87f, -1.87f}, {9.87f, 6.87f, 11.87f}, 1e-2f);
-    // The larger arm's cube reaches 1.25 + 4 * 1.87 m.
+    ExpectBounds(body.GetBounds(), {-3.29f, -6.29f, -1.29f}, {9.29f, 6.29f, 11.29f}, 1e-2f);
+    // The larger arm's cube reaches 1.12 + 4 * 1.87 m.
     right.SetLocalScale(Vec3(4));
     expectShownWithin(body.GetBounds());
-    ExpectBounds(body.GetBounds(), {-5.72f, -8.72f, -3.72f}, {11.72f, 8.72f, 13.72f}, 1e-2f);
+    ExpectBounds(body.GetBounds(), {-5.59f, -8.59f, -3.59f}, {11.59f, 8.59f, 13.59f}, 1e-2f);
 
     // A bone taken out of the body is followed where it goes; a hidden one is left out.
     left.SetLocalScale(Vec3(0));
