@@ -27,6 +27,14 @@ bool IsInMask(const Transform* transform, const Transform& root, std::span<const
     return mask.empty();
 }
 
+/// What the clips of the layer being mixed add up to, for each channel. Mixers work on the main thread, one layer of
+/// one at a time, so all of them share these, which are zero between layers.
+struct LayerSum {
+    Vec4 sum;
+    float weight = 0;
+};
+std::vector<LayerSum> layerSums;
+
 Vec4 OnTopOf(Vec4 below, Vec4 change, Property property) {
     if (property == Property::Rotation) return ToVec4(ToQuat(below) * ToQuat(change));
     return property == Property::Scale ? below * change : below + change;
@@ -50,7 +58,8 @@ PoseMixer::BoundClip PoseMixer::Bind(Transform& root, AnimationClip& clip, std::
 }
 
 int PoseMixer::ChannelFor(Transform& transform, const AnimationClip::Track& track) {
-    Channel wanted{track.property == Property::Offset ? Property::Position : track.property, transform};
+    const Property property = track.property == Property::Offset ? Property::Position : track.property;
+    Channel wanted{.target = transform, .property = property};
     if (track.property == Property::Field) {
         const auto components = transform.GetGameObject().Components();
         const auto named =
@@ -76,9 +85,12 @@ void PoseMixer::BeginPose() {
 
 void PoseMixer::Add(const BoundClip& bound, float normalizedTime, float weight, bool additive) {
     const std::vector<AnimationClip::Track>& tracks = bound.clip->Tracks();
+    if (layerSums.size() < channels.size()) layerSums.resize(channels.size());
+    LayerSum* const sums = layerSums.data();
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (bound.channels[i] < 0) continue;
         Channel& channel = channels[bound.channels[i]];
+        LayerSum& layer = sums[bound.channels[i]];
         Vec4 sample = tracks[i].Sample(normalizedTime);
         if (additive) {
             sample = OnTopOf(channel.value, sample, channel.property);
@@ -87,19 +99,21 @@ void PoseMixer::Add(const BoundClip& bound, float normalizedTime, float weight, 
         }
         if (channel.property == Property::Rotation) {
             // A rotation and its negative are the same; only those on one side can be averaged.
-            const Vec4& side = channel.layerWeight > 0 ? channel.layerSum : channel.value;
+            const Vec4& side = layer.weight > 0 ? layer.sum : channel.value;
             if (glm::dot(sample, side) < 0) sample = -sample;
         }
-        channel.layerSum += sample * weight;
-        channel.layerWeight += weight;
+        layer.sum += sample * weight;
+        layer.weight += weight;
     }
 }
 
 void PoseMixer::EndLayer() {
-    for (Channel& channel : channels) {
-        if (channel.layerWeight == 0) continue;
-        channel.value =
-            std::exchange(channel.layerSum, {}) + channel.value * (1 - std::exchange(channel.layerWeight, 0));
+    LayerSum* const sums = layerSums.data();
+    for (size_t i = 0; i < std::min(channels.size(), layerSums.size()); ++i) {
+        Channel& channel = channels[i];
+        LayerSum& layer = sums[i];
+        if (layer.weight == 0) continue;
+        channel.value = std::exchange(layer.sum, {}) + channel.value * (1 - std::exchange(layer.weight, 0));
         if (channel.property == Property::Rotation) channel.value = ToVec4(glm::normalize(ToQuat(channel.value)));
     }
 }

@@ -25,14 +25,13 @@ public:
     void WritePose();
 
 private:
+    /// Small, as a crowd's channels are more than the cache holds: the sums of the layer being mixed are kept apart.
     struct Channel {
-        AnimationClip::Property property;  // never Offset, which feeds Position
-        Ref<Component> target;             // the transform, or the component of the field
+        Ref<Component> target;  // the transform, or the component of the field
         const FieldInfo* field = nullptr;
         Vec4 rest;
         Vec4 value;
-        Vec4 layerSum;
-        float layerWeight = 0;
+        AnimationClip::Property property;  // never Offset, which feeds Position
     };
 
     int ChannelFor(Transform& transform, const AnimationClip::Track& track);
