@@ -9,9 +9,9 @@
 namespace Engine {
 namespace {
 
-constexpr float BoxMargin = 1e-3f;       // metres; keeps rounding from hiding a collider that is just touched
-constexpr int BottomUpLeaves = 8;        // the tree's rebuild takes cubic time in this
-constexpr float ReachPadding = 1e-2f;    // metres; more than the boxes' margin
+constexpr float BoxMargin = 1e-3f;     // metres; keeps rounding from hiding a collider that is just touched
+constexpr int BottomUpLeaves = 8;      // the tree's rebuild takes cubic time in this
+constexpr float ReachPadding = 1e-2f;  // metres; more than the boxes' margin
 
 template <class Visit>
 void ForEachLayer(uint32_t bits, const Visit& visit) {

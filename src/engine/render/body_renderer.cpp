@@ -19,7 +19,8 @@ BodyRenderer::Reach BodyRenderer::MeasureReach(const Transform& root) const {
         const auto on = meter.Measure(*bone, root);
         if (!on) return {&root, root.LayoutEdits(), std::nullopt};
         const Bounds& piece = boundModel->Pieces()[i].bounds;
-        measured.distance = std::max(*measured.distance, on->Of(glm::length(piece.center) + glm::length(piece.extents)));
+        measured.distance =
+            std::max(*measured.distance, on->Of(glm::length(piece.center) + glm::length(piece.extents)));
     }
     return measured;
 }
