@@ -12,8 +12,6 @@ struct TransformTraits {};
 /// that is not finite.
 class Transform : public Component {
 public:
-    static constexpr size_t CacheLine = 64;
-
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }
     Vec3 LocalScale() const { return localScale; }
@@ -99,6 +97,8 @@ private:
         if (parent) ++Root().layoutEdits;
     }
     std::vector<Transform*>& Siblings() const;
+
+    static constexpr size_t CacheLine = 64;
 
     float offsetReach = 0;  // set with some room whenever a local position moves beyond it
 
