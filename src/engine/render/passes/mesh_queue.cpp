@@ -6,6 +6,9 @@ namespace Engine {
 namespace {
 
 constexpr GLuint FirstInstanceAttribute = 4;
+/// A driver without a GPU draws nothing of a frame until it is flushed, and prepares each triangle on the calling
+/// thread: handed over in parts, its threads draw one part while the next is prepared.
+constexpr size_t FlushTriangles = 3000;
 
 auto DrawKey(const MeshItem* item) {
     return std::tuple(item->rank, item->mesh->order, item->material ? item->material->GetInstanceId() : 0,
@@ -53,6 +56,7 @@ int MeshQueue::Flush(const Prepare& prepare) {
     UploadInstances();
 
     int draws = 0;
+    size_t unflushed = 0;
     for (size_t first = 0, end = 0; first < sorted.size(); first = end, ++draws) {
         const MeshItem& item = *sorted[first];
         Bounds bounds = item.bounds;
@@ -68,6 +72,11 @@ int MeshQueue::Flush(const Prepare& prepare) {
                                 // GL takes an offset into the bound buffer as a pointer.
                                 reinterpret_cast<const void*>(offset),  // NOLINT(performance-no-int-to-ptr)
                                 static_cast<GLsizei>(end - first));
+        unflushed += item.mesh->indexCount / 3 * (end - first);
+        if (unflushed >= FlushTriangles) {
+            glFlush();
+            unflushed = 0;
+        }
     }
     items.clear();
     return draws;
