@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <map>
+
 namespace Engine {
 
 bool IsMirroring(const Mat4& matrix) {
@@ -37,6 +39,26 @@ Bounds Mesh::ComputeBounds() const {
         max = glm::max(max, vertex.position);
     }
     return Bounds::FromMinMax(min, max);
+}
+
+std::vector<Bounds> Mesh::ComputeBoundsBySquare(float spacing) const {
+    std::map<std::pair<int, int>, std::pair<Vec3, Vec3>> squares;  // the least and greatest corners
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec3 min = vertices[indices[i]].position, max = min;
+        for (size_t corner = 1; corner < 3; ++corner) {
+            min = glm::min(min, vertices[indices[i + corner]].position);
+            max = glm::max(max, vertices[indices[i + corner]].position);
+        }
+        const Vec3 center = (min + max) * 0.5f;
+        const std::pair square(static_cast<int>(std::floor(center.x / spacing)),
+                               static_cast<int>(std::floor(center.z / spacing)));
+        const auto [found, added] = squares.try_emplace(square, min, max);
+        found->second = {glm::min(found->second.first, min), glm::max(found->second.second, max)};
+    }
+    std::vector<Bounds> bounds;
+    bounds.reserve(squares.size());
+    for (const auto& [square, corners] : squares) bounds.push_back(Bounds::FromMinMax(corners.first, corners.second));
+    return bounds;
 }
 
 float Mesh::LongestEdge() const {

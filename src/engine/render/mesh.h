@@ -21,6 +21,9 @@ struct Mesh {
     /// Adds a transformed copy. A `tint` is applied for good: the copy takes no other.
     void Append(const Mesh& other, const Mat4& matrix, const Color* tint = nullptr);
     Bounds ComputeBounds() const;
+    /// The boxes around its triangles, one for each square of the grid x = k * spacing, z = k * spacing that holds
+    /// the centre of any: a closer fit than one box for a mesh that is spread wide.
+    std::vector<Bounds> ComputeBoundsBySquare(float spacing) const;
     /// Of all its triangles.
     float LongestEdge() const;
 

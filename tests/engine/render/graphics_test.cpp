@@ -87,6 +87,16 @@ TEST_F(GraphicsTest, TheEightNearestLampsInViewShineEachOnItsOwnPlace) {
     EXPECT_EQ(LightAt({1.5f, 0, 1.5f}), "r-b") << "between them";
 }
 
+TEST_F(GraphicsTest, ALampLightsThePartOfAWideStaticModelThatItReaches) {
+    // One model of two boxes 60 m apart, too wide to be merged with anything else: its box reaches lamps that
+    // neither part does.
+    Boot(R"({"components": {"MeshRenderer": {"isStatic": true, "model": {"parts": [
+                {"position": [0, 0.5, 2]}, {"position": [60, 0.5, 2]}]}}}},
+            {"position": [0, 0.5, 0.5], "components": {"PointLight": {"color": "#00ff00", "range": 2}}},
+            {"position": [30, 0.5, 0.5], "components": {"PointLight": {"color": "#00ff00", "range": 2}}})");
+    EXPECT_EQ(LightAt({0, 0.5f, 1.5f}), "-gb") << "the near box's side that faces the lamp and not the sun";
+}
+
 TEST_F(GraphicsTest, ChangesToARendererShowWhetherItIsStaticOrNot) {
     for (const char* isStatic : {"true", "false"}) {
         SCOPED_TRACE(isStatic);

@@ -68,6 +68,19 @@ TEST_F(ModelTest, GroupsRepeatsAndIncludesPlaceTheirCopies) {
     EXPECT_EQ(turned.Pieces()[0].mesh.vertices[0].color, Colors::Red);
 }
 
+TEST_F(ModelTest, AMeshIsBoundedSquareBySquareByWhereItsTrianglesLie) {
+    // Two boxes 20 m apart, the second across a line of the grid, and a long bar whose centre lies in the first.
+    const Model& model = Load(R"({"position": [1, 0, 1]}, {"position": [-21, 0, 8]}, {"size": [6, 0.2, 0.2],
+                                   "position": [4, 3, 1]})");
+    Mesh mesh;
+    for (const Model::Piece& piece : model.Pieces()) mesh.Append(piece.mesh, Mat4(1));
+    const std::vector<Bounds> squares = mesh.ComputeBoundsBySquare(8);
+    ASSERT_EQ(squares.size(), 3u) << "the centres of the second box's faces lie on both sides of z = 8";
+    ExpectBounds(squares[0], {-21.5f, -0.5f, 7.5f}, {-20.5f, 0.5f, 7.5f});
+    ExpectBounds(squares[1], {-21.5f, -0.5f, 7.5f}, {-20.5f, 0.5f, 8.5f});
+    ExpectBounds(squares[2], {0.5f, -0.5f, 0.5f}, {7, 3.1f, 1.5f});
+}
+
 TEST_F(ModelTest, MistakesAreErrors) {
     Load(R"({"bone": "Head"})");
     const std::pair<const char*, const char*> cases[] = {

@@ -7,15 +7,18 @@ namespace Engine {
 namespace {
 
 constexpr float RegionSize = 16;  // metres; smaller ones cull better and take more draws
+/// Lamps are chosen for merged scenery by where its triangles lie, within squares of this side, in metres.
+constexpr float LampReachSquare = 8;
 
 Mesh TintedCube() {
     RandomGenerator random;
     return Primitive().BuildShape({.tinted = true, .shade = 0, .vary = 0}, random);
 }
 
-/// What is larger than a region, such as the ground, would keep its neighbours from being culled.
-std::pair<int, int> RegionOf(const Bounds& bounds) {
-    if (std::max(bounds.extents.x, bounds.extents.z) > RegionSize) return {std::numeric_limits<int>::max(), 0};
+/// What is larger than a region, such as the ground, would keep its neighbours from being culled: it is merged with
+/// nothing else, `index` telling it apart, so that lamps are also chosen by where its own triangles lie.
+std::pair<int, int> RegionOf(const Bounds& bounds, int index) {
+    if (std::max(bounds.extents.x, bounds.extents.z) > RegionSize) return {std::numeric_limits<int>::max(), index};
     return {RoundToInt(bounds.center.x / RegionSize), RoundToInt(bounds.center.z / RegionSize)};
 }
 
@@ -44,9 +47,9 @@ void MeshCollector::MergeScenery(const RenderScene& scene) {
     };
     // Fine pieces are kept apart from coarse ones, to be lit at their corners.
     std::map<std::tuple<std::pair<int, int>, int, bool, bool>, Batch> batches;
-    for (const Renderer* renderer : scene.staticRenderers) {
+    for (int index = 0; const Renderer* renderer : scene.staticRenderers) {
         if (!renderer->GetModel()) continue;
-        const auto region = RegionOf(renderer->GetBounds());
+        const auto region = RegionOf(renderer->GetBounds(), index++);
         const Color tint = renderer->Tint();
         const Mat4& toWorld = renderer->GetTransform().LocalToWorld();
         const float scale =
@@ -63,7 +66,8 @@ void MeshCollector::MergeScenery(const RenderScene& scene) {
     scenery.clear();
     sceneryMeshes.clear();
     for (const auto& [key, batch] : batches) {
-        const GpuMesh& mesh = sceneryMeshes.emplace_back(batch.mesh, nextOrder++);
+        const GpuMesh& mesh =
+            sceneryMeshes.emplace_back(batch.mesh, nextOrder++, batch.mesh.ComputeBoundsBySquare(LampReachSquare));
         scenery.push_back({&mesh, batch.material, {}, {}, batch.mesh.ComputeBounds(), batch.castsShadow});
     }
     sceneryVersion = scene.staticVersion;

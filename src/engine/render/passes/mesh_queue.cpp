@@ -41,8 +41,11 @@ layout(location = 7) in vec4 tint;
 vec3 ToWorld(vec4 local) { return local * rows; }
 )";
 
-GpuMesh::GpuMesh(const Mesh& mesh, int order)
-    : order(order), indexCount(static_cast<GLsizei>(mesh.indices.size())), fine(mesh.LongestEdge() <= FineEdge) {
+GpuMesh::GpuMesh(const Mesh& mesh, int order, std::vector<Bounds> parts)
+    : order(order),
+      indexCount(static_cast<GLsizei>(mesh.indices.size())),
+      fine(mesh.LongestEdge() <= FineEdge),
+      parts(std::move(parts)) {
     glBindVertexArray(layout);
     Gl::Upload(GL_ARRAY_BUFFER, vertices, mesh.vertices, GL_STATIC_DRAW);
     Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, OwnAndWeldedIndices(mesh), GL_STATIC_DRAW);

@@ -16,11 +16,12 @@ constexpr float FineEdge = 2;
 /// A mesh on the device.
 struct GpuMesh {
     /// `order` is unique, and decides what is drawn first where nothing else does.
-    GpuMesh(const Mesh& mesh, int order);
+    GpuMesh(const Mesh& mesh, int order, std::vector<Bounds> parts = {});
 
     int order;
     GLsizei indexCount;
-    bool fine;  // no edge is longer than FineEdge, before the mesh is placed
+    bool fine;                  // no edge is longer than FineEdge, before the mesh is placed
+    std::vector<Bounds> parts;  // where its triangles lie, if it is placed in the world already
     Gl::Buffer vertices;
     Gl::Buffer indices;  // the mesh's, then as many in which faces share their corners
     Gl::VertexArray layout;

@@ -213,7 +213,7 @@ int SurfacePass::Draw(MeshQueue& queue) {
         const MaterialMode mode = material ? material->mode : MaterialMode::Lit;
         const bool lit = mode == MaterialMode::Lit || mode == MaterialMode::Transparent;
         const bool isOpaque = !material || material->IsOpaque();
-        const Gl::Program& program = UseProgramFor(bounds, lit, isOpaque, first.mesh->fine);
+        const Gl::Program& program = UseProgramFor(bounds, first.mesh->parts, lit, isOpaque, first.mesh->fine);
         program.Set("materialColor", material ? material->color.ToVec4() : Vec4(1));
         program.Set("emission", material ? Linear(material->emission) : Vec3(0));
         program.Set("fogRamp", !material || material->fog ? fogRamp : Vec2(0));
@@ -223,13 +223,15 @@ int SurfacePass::Draw(MeshQueue& queue) {
     });
 }
 
-const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque, bool fine) {
+const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, std::span<const Bounds> parts, bool lit,
+                                              bool isOpaque, bool fine) {
     lampPlaces.clear();
     lampLights.clear();
-    for (const auto& [position, range, light] : lamps) {
-        if (!lit || glm::distance(glm::clamp(position, bounds.Min(), bounds.Max()), position) >= range) continue;
-        lampPlaces.emplace_back(position, 1 / (range * range));
-        lampLights.emplace_back(light, 0);
+    for (const Lamp& lamp : lamps) {
+        const auto reached = [&](const Bounds& part) { return lamp.Reaches(part); };
+        if (!lit || !reached(bounds) || (!parts.empty() && std::ranges::none_of(parts, reached))) continue;
+        lampPlaces.emplace_back(lamp.position, 1 / (lamp.range * lamp.range));
+        lampLights.emplace_back(lamp.light, 0);
     }
     if (isOpaque && lampPlaces.empty()) {
         plain.Use();

@@ -21,6 +21,10 @@ public:
 
 private:
     struct Lamp {
+        bool Reaches(const Bounds& bounds) const {
+            return glm::distance(glm::clamp(position, bounds.Min(), bounds.Max()), position) < range;
+        }
+
         Vec3 position;
         float range;
         Vec3 light;
@@ -29,9 +33,10 @@ private:
     void ChooseLamps(const View& view, std::span<PointLight* const> lights);
     int Enqueue(const View& view, std::span<const MeshItem> items, bool instanced);
     int Draw(MeshQueue& queue);
-    /// Takes the plain program unless the surface is blended, or lamps reach its box; lamps light fine opaque meshes
-    /// at their corners.
-    const Gl::Program& UseProgramFor(const Bounds& bounds, bool lit, bool isOpaque, bool fine);
+    /// Takes the plain program unless the surface is blended, or lamps reach its box and one of its `parts`, if it
+    /// has any; lamps light fine opaque meshes at their corners.
+    const Gl::Program& UseProgramFor(const Bounds& bounds, std::span<const Bounds> parts, bool lit, bool isOpaque,
+                                     bool fine);
 
     void ForEachProgram(const std::function<void(const Gl::Program&)>& visit) const;
 
