@@ -1,5 +1,8 @@
 #include "engine/render/gl.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -62,6 +65,17 @@ void Allocate(const Texture& texture, GLenum internalFormat, Vec2i size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+bool DrawsOnProcessor() {
+    static const bool onProcessor = [] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::string renderer = name ? name : "";
+        std::ranges::transform(renderer, renderer.begin(), [](unsigned char c) { return std::tolower(c); });
+        return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swiftshader", "software"},
+                                   [&](const char* kind) { return renderer.find(kind) != std::string::npos; });
+    }();
+    return onProcessor;
 }
 
 }  // namespace Engine::Gl

@@ -76,4 +76,7 @@ void SetFloatAttributes(std::initializer_list<int> widths, GLuint firstLocation 
 /// Binds the texture, and gives it linear filtering, clamped edges and one level of undefined texels.
 void Allocate(const Texture& texture, GLenum internalFormat, Vec2i size);
 
+/// Whether the driver draws on the processor, without a GPU. Asks the context current at the first call.
+bool DrawsOnProcessor();
+
 }  // namespace Engine::Gl

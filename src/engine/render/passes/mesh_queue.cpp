@@ -6,8 +6,9 @@ namespace Engine {
 namespace {
 
 constexpr GLuint FirstInstanceAttribute = 4;
-/// A driver without a GPU draws nothing of a frame until it is flushed, and prepares each triangle on the calling
-/// thread: handed over in parts, its threads draw one part while the next is prepared.
+/// A driver that draws on the processor draws nothing of a frame until it is flushed, and prepares each triangle on
+/// the calling thread: handed over in parts, its threads draw one part while the next is prepared. (A GPU that draws
+/// in tiles would store and load them all again at each flush, so the others get the frame whole.)
 constexpr size_t FlushTriangles = 3000;
 
 auto DrawKey(const MeshItem* item) {
@@ -76,7 +77,7 @@ int MeshQueue::Flush(const Prepare& prepare) {
                                 reinterpret_cast<const void*>(offset),  // NOLINT(performance-no-int-to-ptr)
                                 static_cast<GLsizei>(end - first));
         unflushed += item.mesh->indexCount / 3 * (end - first);
-        if (unflushed >= FlushTriangles) {
+        if (unflushed >= FlushTriangles && Gl::DrawsOnProcessor()) {
             glFlush();
             unflushed = 0;
         }
