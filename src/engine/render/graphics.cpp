@@ -61,9 +61,21 @@ void Graphics::Passes::FollowSettings() {
 
 void Graphics::Passes::Draw(const View& view, const RenderScene& scene) {
     meshes.Collect(scene);
+    // A driver that draws on the processor clears the frame on its threads while the shadow casters are prepared. A
+    // GPU that draws in tiles clears for nothing at the start of the frame's pass, and would load a frame cleared
+    // before the shadow pass.
+    const bool clearFirst = Gl::DrawsOnProcessor();
+    if (clearFirst) {
+        target->BeginScene(view.atmosphere.horizonColor);
+        glFlush();
+    }
     statistics.drawCalls = shadows->Draw(view, meshes.Scenery(), meshes.Moving());
 
-    target->BeginScene(view.atmosphere.horizonColor);
+    if (clearFirst) {
+        target->ResumeScene();
+    } else {
+        target->BeginScene(view.atmosphere.horizonColor);
+    }
     statistics.triangles = surfaces.Prepare(view, *shadows, scene.pointLights, meshes.Scenery(), meshes.Moving());
     statistics.drawCalls += surfaces.DrawOpaque();
     sky.Draw(view);

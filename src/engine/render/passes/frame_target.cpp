@@ -35,10 +35,14 @@ bool FrameTarget::TryAllocateScene(int samples) {
 }
 
 void FrameTarget::BeginScene(Color background) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene);
-    glViewport(0, 0, size.x, size.y);
+    ResumeScene();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void FrameTarget::ResumeScene() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, scene);
+    glViewport(0, 0, size.x, size.y);
 }
 
 void FrameTarget::EndScene() const {

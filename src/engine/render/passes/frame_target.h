@@ -15,6 +15,8 @@ public:
 
     /// Binds the scene's framebuffer and clears it.
     void BeginScene(Color background = Colors::Black) const;
+    /// Binds the scene's framebuffer again, as it is.
+    void ResumeScene() const;
     /// Resolves the scene into the picture, and binds that.
     void EndScene() const;
 
