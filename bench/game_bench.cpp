@@ -106,6 +106,12 @@ BENCHMARK(SimulateFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// A function of its own, so that a profiler can count the timed frames alone (docs/performance.md).
+[[gnu::noinline]] void DrawFrame(Engine::Graphics& graphics) {
+    graphics.DrawScene();
+    glFinish();
+}
+
 void RenderFrame(benchmark::State& state) {
     constexpr int Enemies = 30;
     Testing::GameApp app;
@@ -135,10 +141,8 @@ void RenderFrame(benchmark::State& state) {
     const Engine::OffscreenContext context;
     Engine::Graphics graphics;
     graphics.DrawScene();
-    for (auto _ : state) {
-        graphics.DrawScene();
-        glFinish();
-    }
+    glFinish();
+    for (auto _ : state) DrawFrame(graphics);
     state.counters["triangles"] = graphics.LastStatistics().triangles;
     state.counters["draws"] = graphics.LastStatistics().drawCalls;
     state.counters["enemies"] = Count(LevelWorld().Q().Include<EnemyComp>());

@@ -38,6 +38,7 @@ void SetSceneState(bool on) {
 struct Graphics::Passes {
     void FollowSettings();
     void Draw(const View& view, const RenderScene& scene);
+    void DrawSkyUntested(const View& view) const;
     void WarmUp();
 
     std::optional<FrameTarget> target;
@@ -61,24 +62,26 @@ void Graphics::Passes::FollowSettings() {
 
 void Graphics::Passes::Draw(const View& view, const RenderScene& scene) {
     meshes.Collect(scene);
-    // A driver that draws on the processor clears the frame on its threads while the shadow casters are prepared. A
-    // GPU that draws in tiles clears for nothing at the start of the frame's pass, and would load a frame cleared
-    // before the shadow pass.
-    const bool clearFirst = Gl::DrawsOnProcessor();
-    if (clearFirst) {
+    // A driver that draws on the processor clears the frame and draws the sky on its threads while the shadow casters
+    // are prepared. The sky lies behind everything, so that it needs no depth test there, which such a driver would
+    // make for every sample of it. A GPU that draws in tiles clears for nothing at the start of the frame's pass, and
+    // would load a frame cleared before the shadow pass; it draws the sky last, only where nothing else is.
+    const bool skyFirst = Gl::DrawsOnProcessor();
+    if (skyFirst) {
         target->BeginScene(view.atmosphere.horizonColor);
+        DrawSkyUntested(view);
         glFlush();
     }
     statistics.drawCalls = shadows->Draw(view, meshes.Scenery(), meshes.Moving());
 
-    if (clearFirst) {
+    if (skyFirst) {
         target->ResumeScene();
     } else {
         target->BeginScene(view.atmosphere.horizonColor);
     }
     statistics.triangles = surfaces.Prepare(view, *shadows, scene.pointLights, meshes.Scenery(), meshes.Moving());
     statistics.drawCalls += surfaces.DrawOpaque();
-    sky.Draw(view);
+    if (!skyFirst) sky.Draw(view);
 
     SetBlending(true);
     statistics.drawCalls += surfaces.DrawBlended();
@@ -90,6 +93,12 @@ void Graphics::Passes::Draw(const View& view, const RenderScene& scene) {
     effects.DrawGizmos(view, scene.gizmos);
 }
 
+void Graphics::Passes::DrawSkyUntested(const View& view) const {
+    glDisable(GL_DEPTH_TEST);
+    sky.Draw(view);
+    glEnable(GL_DEPTH_TEST);
+}
+
 /// Drivers finish a shader when it first draws, and again for each state that it draws in.
 void Graphics::Passes::WarmUp() {
     const MeshItem cube[] = {{.mesh = &meshes.Cube(), .castsShadow = true}};
@@ -97,13 +106,15 @@ void Graphics::Passes::WarmUp() {
     shadows->Draw({}, {}, cube);
     target->BeginScene();
     surfaces.Prepare({}, *shadows, {}, {}, {});
-    sky.Draw({});
     View night;
     night.atmosphere.stars = 1;
-    sky.Draw(night);
+    for (const View& view : {View(), night}) {
+        sky.Draw(view);
+        DrawSkyUntested(view);
+    }
     for (const bool blending : {false, true}) {
         SetBlending(blending);
-        surfaces.WarmUp(cube[0]);
+        surfaces.WarmUp(cube[0], blending);
     }
     glDisable(GL_CULL_FACE);
     effects.DrawGizmos({}, {.triangles = {{Axis::Right}, {Axis::Up}, {Axis::Forward}}});

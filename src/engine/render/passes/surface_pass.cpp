@@ -7,8 +7,9 @@ constexpr size_t MaxLamps = 8;     // in view at once
 constexpr float NormalOffset = 2;  // shadow texels; less and surfaces shadow themselves in stripes
 
 // Without a GPU every operation on a pixel counts, so all light that is even over a face is worked out for its
-// corners. With LAMPS defined (as their number), the shaders also take lamps and blending; with VERTEX_LAMPS as
-// well, lamps are worked out at the corners too, for opaque faces too small for their light to change across them.
+// corners. With LAMPS defined (as their number), the shaders also take lamps, and with BLENDED blending too; with
+// VERTEX_LAMPS instead, lamps are worked out at the corners, for opaque faces too small for their light to change
+// across them.
 constexpr const char* LampGlsl = R"(
 #if defined(LAMPS) && LAMPS > 0
 uniform vec4 lampPlaces[LAMPS];  // w is one over the squared range
@@ -45,9 +46,12 @@ out vec4 shadowAndFog;
 #ifdef VERTEX_LAMPS
 out vec3 lampLit;  // what the lamps add, as a share of the shaded light squared
 #elif defined(LAMPS)
-out vec4 worldAndAlpha;
+out vec3 world;
 flat out vec3 facing;
 flat out vec3 lampGain;
+#endif
+#ifdef BLENDED
+out float alpha;
 #endif
 
 void main() {
@@ -75,9 +79,12 @@ void main() {
 #ifdef VERTEX_LAMPS
     lampLit = gain * LampLight(place, n);
 #elif defined(LAMPS)
-    worldAndAlpha = vec4(place, paint.a);
+    world = place;
     facing = n;
     lampGain = gain;
+#endif
+#ifdef BLENDED
+    alpha = paint.a;
 #endif
 }
 )";
@@ -94,10 +101,13 @@ out vec4 pixel;
 #ifdef VERTEX_LAMPS
 in vec3 lampLit;
 #elif defined(LAMPS)
-uniform float covering, blended;
-in vec4 worldAndAlpha;
+in vec3 world;
 flat in vec3 facing;
 flat in vec3 lampGain;
+#endif
+#ifdef BLENDED
+uniform float covering;  // 0 where light is only added
+in float alpha;
 #endif
 
 float Sunshine() {
@@ -111,21 +121,28 @@ void main() {
     float fog = clamp(shadowAndFog.w, 0.0, 1.0);
 #ifdef VERTEX_LAMPS
     pixel = vec4(mix(min(shaded * sqrt(light * light + lampLit), 1.0), fogColor, fog), 1.0);
+#elif defined(BLENDED)
+    vec3 shown = min(shaded * sqrt(light * light + lampGain * LampLight(world, facing)), 1.0);
+    pixel = vec4(mix(shown, fogColor * covering, fog), covering) * alpha;
 #elif defined(LAMPS)
-    vec3 shown = min(shaded * sqrt(light * light + lampGain * LampLight(worldAndAlpha.xyz, facing)), 1.0);
-    pixel = vec4(mix(shown, fogColor * covering, fog), covering) * mix(1.0, worldAndAlpha.a, blended);
+    vec3 shown = min(shaded * sqrt(light * light + lampGain * LampLight(world, facing)), 1.0);
+    pixel = vec4(mix(shown, fogColor, fog), 1.0);
 #else
     pixel = vec4(mix(shaded * light, fogColor, fog), 1.0);
 #endif
 }
 )";
 
-/// Without `lamps`, the plain shaders, which take neither lamps nor blending.
-Gl::Program Compile(std::optional<size_t> lamps, bool atCorners) {
+enum class Shading { Plain, LitByPixel, LitAtCorners, Blended };
+
+/// The plain shaders take neither lamps nor blending.
+Gl::Program Compile(Shading shading, size_t lamps = 0) {
     std::string prelude, lampGlsl = LampGlsl;
-    if (lamps) {
-        prelude = "#define LAMPS " + std::to_string(*lamps) + "\n" + (atCorners ? "#define VERTEX_LAMPS\n" : "");
-        lampGlsl += LampSumGlsl(*lamps);
+    if (shading != Shading::Plain) {
+        prelude = "#define LAMPS " + std::to_string(lamps) + "\n";
+        if (shading == Shading::LitAtCorners) prelude += "#define VERTEX_LAMPS\n";
+        if (shading == Shading::Blended) prelude += "#define BLENDED\n";
+        lampGlsl += LampSumGlsl(lamps);
     }
     return {std::string(MeshAttributesGlsl) + lampGlsl + VertexShader, lampGlsl + FragmentShader, prelude};
 }
@@ -145,31 +162,38 @@ void SetLight(const Gl::Program& program, const View& view, const ShadowPass& sh
 
 }  // namespace
 
-SurfacePass::SurfacePass() : plain(Compile({}, false)) {
+SurfacePass::SurfacePass() : plain(Compile(Shading::Plain)) {
     for (size_t lamps = 0; lamps <= MaxLamps; ++lamps) {
-        full.push_back(Compile(lamps, false));
-        if (lamps > 0) cornerLit.push_back(Compile(lamps, true));
+        blendedLit.push_back(Compile(Shading::Blended, lamps));
+        if (lamps == 0) continue;
+        pixelLit.push_back(Compile(Shading::LitByPixel, lamps));
+        cornerLit.push_back(Compile(Shading::LitAtCorners, lamps));
     }
 }
 
-void SurfacePass::ForEachProgram(const std::function<void(const Gl::Program&)>& visit) const {
-    visit(plain);
-    for (const auto* programs : {&full, &cornerLit}) {
-        for (const Gl::Program& program : *programs) visit(program);
+void SurfacePass::ForEachProgram(bool blending, const std::function<void(const Gl::Program&)>& visit) const {
+    if (blending) {
+        for (const Gl::Program& program : blendedLit) visit(program);
+        return;
     }
+    visit(plain);
+    for (const Gl::Program& program : pixelLit) visit(program);
+    for (const Gl::Program& program : cornerLit) visit(program);
 }
 
 int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<PointLight* const> lights,
                          std::span<const MeshItem> scenery, std::span<const MeshItem> moving) {
-    ForEachProgram([&](const Gl::Program& program) { SetLight(program, view, shadows); });
+    for (const bool blending : {false, true}) {
+        ForEachProgram(blending, [&](const Gl::Program& program) { SetLight(program, view, shadows); });
+    }
     glBindTexture(GL_TEXTURE_2D, shadows.Map());
     fogRamp = view.FogRamp();
     ChooseLamps(view, lights);
     return Enqueue(view, moving, true) + Enqueue(view, scenery, false);
 }
 
-void SurfacePass::WarmUp(const MeshItem& item) {
-    ForEachProgram([&](const Gl::Program& program) {
+void SurfacePass::WarmUp(const MeshItem& item, bool blending) {
+    ForEachProgram(blending, [&](const Gl::Program& program) {
         program.Use();
         opaque.Add(item);
         opaque.Flush();
@@ -218,8 +242,7 @@ int SurfacePass::Draw(MeshQueue& queue) {
         program.Set("emission", material ? Linear(material->emission) : Vec3(0));
         program.Set("fogRamp", !material || material->fog ? fogRamp : Vec2(0));
         program.Set("unlit", lit ? 0.0f : 1.0f);
-        program.Set("covering", mode == MaterialMode::Additive ? 0.0f : 1.0f);
-        program.Set("blended", isOpaque ? 0.0f : 1.0f);
+        if (!isOpaque) program.Set("covering", mode == MaterialMode::Additive ? 0.0f : 1.0f);
     });
 }
 
@@ -238,7 +261,7 @@ const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, std::span<co
         return plain;
     }
     const size_t count = lampPlaces.size();
-    const Gl::Program& program = isOpaque && fine ? cornerLit[count - 1] : full[count];
+    const Gl::Program& program = !isOpaque ? blendedLit[count] : fine ? cornerLit[count - 1] : pixelLit[count - 1];
     program.Use();
     program.Set("lampPlaces", lampPlaces);
     program.Set("lampLights", lampLights);

@@ -16,8 +16,8 @@ public:
     int DrawOpaque() { return Draw(opaque); }
     /// Its output is premultiplied by alpha.
     int DrawBlended() { return Draw(blended); }
-    /// Draws the item once with each program.
-    void WarmUp(const MeshItem& item);
+    /// Draws the item once with each program that draws in this state.
+    void WarmUp(const MeshItem& item, bool blending);
 
 private:
     struct Lamp {
@@ -38,11 +38,12 @@ private:
     const Gl::Program& UseProgramFor(const Bounds& bounds, std::span<const Bounds> parts, bool lit, bool isOpaque,
                                      bool fine);
 
-    void ForEachProgram(const std::function<void(const Gl::Program&)>& visit) const;
+    void ForEachProgram(bool blending, const std::function<void(const Gl::Program&)>& visit) const;
 
     Gl::Program plain;
-    std::vector<Gl::Program> full;       // by the number of lamps
-    std::vector<Gl::Program> cornerLit;  // by the number of lamps, from one
+    // By the number of lamps: from one for opaque surfaces, lit pixel by pixel or at the corners, from none when
+    // blended.
+    std::vector<Gl::Program> pixelLit, cornerLit, blendedLit;
     MeshQueue opaque, blended;
     std::vector<Lamp> lamps;  // in view, nearest first
     std::vector<Vec4> lampPlaces, lampLights;
