@@ -26,7 +26,9 @@ FrameTarget::FrameTarget(Vec2i size, int samples) : size(size), askedSamples(sam
 
 bool FrameTarget::TryAllocateScene(int samples) {
     if (samples > 0) Allocate(sampledColor, GL_RGBA8, size, samples);
-    Allocate(depth, GL_DEPTH_COMPONENT24, size, samples);
+    // A driver that draws on the processor compares floats without unpacking them first; to a GPU they are only
+    // more bytes.
+    Allocate(depth, Gl::DrawsOnProcessor() ? GL_DEPTH_COMPONENT32F : GL_DEPTH_COMPONENT24, size, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                               samples > 0 ? sampledColor : color);

@@ -53,6 +53,12 @@ void ShadowPass::Aim(const View& view) {
     projection = Trs({}, {}, 1.0f / Vec3(half, half, HalfDepth)) * Trs(-center, toSunSpace, Vec3(1));
 }
 
+bool ShadowPass::Covers(const Bounds& bounds, float margin) const {
+    const Bounds inMap = Bounds{bounds.center, bounds.extents + margin}.Transformed(projection);
+    const Vec3 gap = glm::abs(inMap.center) - inMap.extents;
+    return std::max(gap.x, gap.y) < 1;
+}
+
 void ShadowPass::Enqueue(std::span<const MeshItem> items) {
     for (MeshItem item : items) {
         if (!item.castsShadow) continue;

@@ -18,6 +18,8 @@ public:
     /// From the world to the map's clip space.
     const Mat4& Projection() const { return projection; }
     float MetresPerTexel() const { return metresPerTexel; }
+    /// Whether the map's square holds any of the box, grown by `margin` metres.
+    bool Covers(const Bounds& bounds, float margin) const;
 
 private:
     void Aim(const View& view);

@@ -9,7 +9,8 @@ constexpr float NormalOffset = 2;  // shadow texels; less and surfaces shadow th
 // Without a GPU every operation on a pixel counts, so all light that is even over a face is worked out for its
 // corners. With LAMPS defined (as their number), the shaders also take lamps, and with BLENDED blending too; with
 // VERTEX_LAMPS instead, lamps are worked out at the corners, for opaque faces too small for their light to change
-// across them.
+// across them. With UNSHADOWED they skip the shadow map, for surfaces that it does not reach or that the sun does
+// not light.
 constexpr const char* LampGlsl = R"(
 #if defined(LAMPS) && LAMPS > 0
 uniform vec4 lampPlaces[LAMPS];  // w is one over the squared range
@@ -111,9 +112,13 @@ in float alpha;
 #endif
 
 float Sunshine() {
+#ifdef UNSHADOWED
+    return 1.0;
+#else
     vec2 fromCenter = abs(shadowAndFog.xy - 0.5);
     float outside = min(max(fromCenter.x, fromCenter.y) * 16.0 - 7.0, 1.0);
     return max(textureLod(shadowMap, shadowAndFog.xyz, 0.0), outside);
+#endif
 }
 
 void main() {
@@ -136,10 +141,10 @@ void main() {
 enum class Shading { Plain, LitByPixel, LitAtCorners, Blended };
 
 /// The plain shaders take neither lamps nor blending.
-Gl::Program Compile(Shading shading, size_t lamps = 0) {
-    std::string prelude, lampGlsl = LampGlsl;
+Gl::Program Compile(Shading shading, size_t lamps = 0, bool shadowed = true) {
+    std::string prelude = shadowed ? "" : "#define UNSHADOWED\n", lampGlsl = LampGlsl;
     if (shading != Shading::Plain) {
-        prelude = "#define LAMPS " + std::to_string(lamps) + "\n";
+        prelude += "#define LAMPS " + std::to_string(lamps) + "\n";
         if (shading == Shading::LitAtCorners) prelude += "#define VERTEX_LAMPS\n";
         if (shading == Shading::Blended) prelude += "#define BLENDED\n";
         lampGlsl += LampSumGlsl(lamps);
@@ -162,7 +167,10 @@ void SetLight(const Gl::Program& program, const View& view, const ShadowPass& sh
 
 }  // namespace
 
-SurfacePass::SurfacePass() : plain(Compile(Shading::Plain)) {
+SurfacePass::SurfacePass()
+    : plain(Compile(Shading::Plain)),
+      plainUnshadowed(Compile(Shading::Plain, 0, false)),
+      blendedUnshadowed(Compile(Shading::Blended, 0, false)) {
     for (size_t lamps = 0; lamps <= MaxLamps; ++lamps) {
         blendedLit.push_back(Compile(Shading::Blended, lamps));
         if (lamps == 0) continue;
@@ -173,10 +181,12 @@ SurfacePass::SurfacePass() : plain(Compile(Shading::Plain)) {
 
 void SurfacePass::ForEachProgram(bool blending, const std::function<void(const Gl::Program&)>& visit) const {
     if (blending) {
+        visit(blendedUnshadowed);
         for (const Gl::Program& program : blendedLit) visit(program);
         return;
     }
     visit(plain);
+    visit(plainUnshadowed);
     for (const Gl::Program& program : pixelLit) visit(program);
     for (const Gl::Program& program : cornerLit) visit(program);
 }
@@ -187,6 +197,7 @@ int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<
         ForEachProgram(blending, [&](const Gl::Program& program) { SetLight(program, view, shadows); });
     }
     glBindTexture(GL_TEXTURE_2D, shadows.Map());
+    this->shadows = &shadows;
     fogRamp = view.FogRamp();
     ChooseLamps(view, lights);
     return Enqueue(view, moving, true) + Enqueue(view, scenery, false);
@@ -237,7 +248,7 @@ int SurfacePass::Draw(MeshQueue& queue) {
         const MaterialMode mode = material ? material->mode : MaterialMode::Lit;
         const bool lit = mode == MaterialMode::Lit || mode == MaterialMode::Transparent;
         const bool isOpaque = !material || material->IsOpaque();
-        const Gl::Program& program = UseProgramFor(bounds, first.mesh->parts, lit, isOpaque, first.mesh->fine);
+        const Gl::Program& program = UseProgramFor(*first.mesh, bounds, lit, isOpaque);
         program.Set("materialColor", material ? material->color.ToVec4() : Vec4(1));
         program.Set("emission", material ? Linear(material->emission) : Vec3(0));
         program.Set("fogRamp", !material || material->fog ? fogRamp : Vec2(0));
@@ -246,22 +257,28 @@ int SurfacePass::Draw(MeshQueue& queue) {
     });
 }
 
-const Gl::Program& SurfacePass::UseProgramFor(const Bounds& bounds, std::span<const Bounds> parts, bool lit,
-                                              bool isOpaque, bool fine) {
+const Gl::Program& SurfacePass::UseProgramFor(const GpuMesh& mesh, const Bounds& bounds, bool lit, bool isOpaque) {
+    // Parts, where a mesh has them, tell what the box alone would not.
+    const auto reachedAsParts = [&](const auto& reaches) {
+        return reaches(bounds) && (mesh.parts.empty() || std::ranges::any_of(mesh.parts, reaches));
+    };
     lampPlaces.clear();
     lampLights.clear();
     for (const Lamp& lamp : lamps) {
-        const auto reached = [&](const Bounds& part) { return lamp.Reaches(part); };
-        if (!lit || !reached(bounds) || (!parts.empty() && std::ranges::none_of(parts, reached))) continue;
+        if (!lit || !reachedAsParts([&](const Bounds& part) { return lamp.Reaches(part); })) continue;
         lampPlaces.emplace_back(lamp.position, 1 / (lamp.range * lamp.range));
         lampLights.emplace_back(lamp.light, 0);
     }
-    if (isOpaque && lampPlaces.empty()) {
-        plain.Use();
-        return plain;
-    }
     const size_t count = lampPlaces.size();
-    const Gl::Program& program = !isOpaque ? blendedLit[count] : fine ? cornerLit[count - 1] : pixelLit[count - 1];
+    if (count == 0) {
+        const float margin = NormalOffset * shadows->MetresPerTexel();
+        const bool shadowed = lit && reachedAsParts([&](const Bounds& part) { return shadows->Covers(part, margin); });
+        const Gl::Program& program =
+            isOpaque ? (shadowed ? plain : plainUnshadowed) : (shadowed ? blendedLit[0] : blendedUnshadowed);
+        program.Use();
+        return program;
+    }
+    const Gl::Program& program = !isOpaque ? blendedLit[count] : mesh.fine ? cornerLit[count - 1] : pixelLit[count - 1];
     program.Use();
     program.Set("lampPlaces", lampPlaces);
     program.Set("lampLights", lampLights);

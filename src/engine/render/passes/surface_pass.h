@@ -33,14 +33,14 @@ private:
     void ChooseLamps(const View& view, std::span<PointLight* const> lights);
     int Enqueue(const View& view, std::span<const MeshItem> items, bool instanced);
     int Draw(MeshQueue& queue);
-    /// Takes the plain program unless the surface is blended, or lamps reach its box and one of its `parts`, if it
-    /// has any; lamps light fine opaque meshes at their corners.
-    const Gl::Program& UseProgramFor(const Bounds& bounds, std::span<const Bounds> parts, bool lit, bool isOpaque,
-                                     bool fine);
+    /// Takes a program with the lamps that reach the box of the draw and one of the mesh's parts, if it has any;
+    /// lamps light fine opaque meshes at their corners. Without lamps, the shadow map is looked up only where it
+    /// reaches the same way, and for lit surfaces.
+    const Gl::Program& UseProgramFor(const GpuMesh& mesh, const Bounds& bounds, bool lit, bool isOpaque);
 
     void ForEachProgram(bool blending, const std::function<void(const Gl::Program&)>& visit) const;
 
-    Gl::Program plain;
+    Gl::Program plain, plainUnshadowed, blendedUnshadowed;
     // By the number of lamps: from one for opaque surfaces, lit pixel by pixel or at the corners, from none when
     // blended.
     std::vector<Gl::Program> pixelLit, cornerLit, blendedLit;
@@ -48,6 +48,7 @@ private:
     std::vector<Lamp> lamps;  // in view, nearest first
     std::vector<Vec4> lampPlaces, lampLights;
     Vec2 fogRamp;
+    const ShadowPass* shadows = nullptr;  // of the frame being drawn
 };
 
 }  // namespace Engine
