@@ -97,6 +97,16 @@ TEST_F(GraphicsTest, ALampLightsThePartOfAWideStaticModelThatItReaches) {
     EXPECT_EQ(LightAt({0, 0.5f, 1.5f}), "-gb") << "the near box's side that faces the lamp and not the sun";
 }
 
+TEST_F(GraphicsTest, AShadowFallsOnThePartOfAWideStaticModelThatTheShadowMapReaches) {
+    // One model of two patches of floor 200 m apart: the far one lies beyond the map, the near one in a box's shadow.
+    Boot(R"({"position": [0, 2, 0], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
+            {"components": {"MeshRenderer": {"isStatic": true, "model": {"parts": [
+                {"shape": "Quad", "position": [0, 0.01, 0], "size": 10},
+                {"shape": "Quad", "position": [0, 0.01, 200], "size": 10}]}}}})");
+    EXPECT_EQ(LightAt({-2, 0.01f, 0}), "--b") << "in the box's shadow";
+    EXPECT_EQ(LightAt({2, 0.01f, -2}), "r-b") << "beside it";
+}
+
 TEST_F(GraphicsTest, ChangesToARendererShowWhetherItIsStaticOrNot) {
     for (const char* isStatic : {"true", "false"}) {
         SCOPED_TRACE(isStatic);
