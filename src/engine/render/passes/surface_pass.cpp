@@ -142,7 +142,8 @@ enum class Shading { Plain, LitByPixel, LitAtCorners, Blended };
 
 /// The plain shaders take neither lamps nor blending.
 Gl::Program Compile(Shading shading, size_t lamps = 0, bool shadowed = true) {
-    std::string prelude = shadowed ? "" : "#define UNSHADOWED\n", lampGlsl = LampGlsl;
+    std::string prelude = shadowed ? "" : "#define UNSHADOWED\n";
+    std::string lampGlsl = LampGlsl;
     if (shading != Shading::Plain) {
         prelude += "#define LAMPS " + std::to_string(lamps) + "\n";
         if (shading == Shading::LitAtCorners) prelude += "#define VERTEX_LAMPS\n";
