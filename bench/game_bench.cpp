@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <sys/resource.h>
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -106,6 +107,16 @@ BENCHMARK(SimulateFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// The time that the process has spent on the processor so far, in all its threads.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 /// A function of its own, so that a profiler can count the timed frames alone (docs/performance.md).
 [[gnu::noinline]] void DrawFrame(Engine::Graphics& graphics) {
     graphics.DrawScene();
@@ -142,7 +153,10 @@ void RenderFrame(benchmark::State& state) {
     Engine::Graphics graphics;
     graphics.DrawScene();
     glFinish();
+    const double before = ProcessorMilliseconds();
     for (auto _ : state) DrawFrame(graphics);
+    // Of all threads, the driver's too: on n cores, n times the frame's time if none was ever idle.
+    state.counters["processor ms"] = (ProcessorMilliseconds() - before) / static_cast<double>(state.iterations());
     state.counters["triangles"] = graphics.LastStatistics().triangles;
     state.counters["draws"] = graphics.LastStatistics().drawCalls;
     state.counters["enemies"] = Count(LevelWorld().Q().Include<EnemyComp>());

@@ -61,17 +61,17 @@ void Graphics::Passes::FollowSettings() {
 }
 
 void Graphics::Passes::Draw(const View& view, const RenderScene& scene) {
-    meshes.Collect(scene);
-    // A driver that draws on the processor clears the frame and draws the sky on its threads while the shadow casters
-    // are prepared. The sky lies behind everything, so that it needs no depth test there, which such a driver would
-    // make for every sample of it. A GPU that draws in tiles clears for nothing at the start of the frame's pass, and
-    // would load a frame cleared before the shadow pass; it draws the sky last, only where nothing else is.
+    // A driver that draws on the processor clears the frame on its threads while the shadow casters are prepared, and
+    // draws the sky there while the surfaces are prepared (the surfaces' pass takes the shadow map over first, see
+    // there). The sky lies behind everything, so that it needs no depth test there, which such a driver would make
+    // for every sample of it. A GPU that draws in tiles clears for nothing at the start of the frame's pass, and would
+    // load a frame cleared before the shadow pass; it draws the sky last, only where nothing else is.
     const bool skyFirst = Gl::DrawsOnProcessor();
     if (skyFirst) {
         target->BeginScene(view.atmosphere.horizonColor);
-        DrawSkyUntested(view);
         glFlush();
     }
+    meshes.Collect(scene);
     statistics.drawCalls = shadows->Draw(view, meshes.Scenery(), meshes.Moving());
 
     if (skyFirst) {
@@ -80,6 +80,10 @@ void Graphics::Passes::Draw(const View& view, const RenderScene& scene) {
         target->BeginScene(view.atmosphere.horizonColor);
     }
     statistics.triangles = surfaces.Prepare(view, *shadows, scene.pointLights, meshes.Scenery(), meshes.Moving());
+    if (skyFirst) {
+        DrawSkyUntested(view);
+        glFlush();
+    }
     statistics.drawCalls += surfaces.DrawOpaque();
     if (!skyFirst) sky.Draw(view);
 

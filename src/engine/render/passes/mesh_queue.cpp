@@ -7,9 +7,12 @@ namespace {
 
 constexpr GLuint FirstInstanceAttribute = 4;
 /// A driver that draws on the processor draws nothing of a frame until it is flushed, and prepares each triangle on
-/// the calling thread: handed over in parts, its threads draw one part while the next is prepared. (A GPU that draws
-/// in tiles would store and load them all again at each flush, so the others get the frame whole.)
-constexpr size_t FlushTriangles = 3000;
+/// the calling thread: handed over in parts, its threads draw one part while the next is prepared. Each part ends
+/// with all of them waiting for the slowest, so after a small first part each is twice the one before: the threads
+/// draw a triangle slower than it is prepared, and still have the last part to draw while the next one is prepared.
+/// (A GPU that draws in tiles would store and load them all again at each flush, so the others get the frame whole.)
+constexpr size_t FirstPartTriangles = 3000;
+constexpr size_t PartGrowth = 2;
 
 auto DrawKey(const MeshItem* item) {
     return std::tuple(item->rank, item->mesh->order, item->material ? item->material->GetInstanceId() : 0,
@@ -60,7 +63,7 @@ int MeshQueue::Flush(const Prepare& prepare) {
     UploadInstances();
 
     int draws = 0;
-    size_t unflushed = 0;
+    size_t unflushed = 0, part = FirstPartTriangles;
     for (size_t first = 0, end = 0; first < sorted.size(); first = end, ++draws) {
         const MeshItem& item = *sorted[first];
         Bounds bounds = item.bounds;
@@ -77,9 +80,10 @@ int MeshQueue::Flush(const Prepare& prepare) {
                                 reinterpret_cast<const void*>(offset),  // NOLINT(performance-no-int-to-ptr)
                                 static_cast<GLsizei>(end - first));
         unflushed += item.mesh->indexCount / 3 * (end - first);
-        if (unflushed >= FlushTriangles && Gl::DrawsOnProcessor()) {
+        if (unflushed >= part && Gl::DrawsOnProcessor()) {
             glFlush();
             unflushed = 0;
+            part *= PartGrowth;
         }
     }
     items.clear();

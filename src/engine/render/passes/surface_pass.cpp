@@ -198,10 +198,18 @@ int SurfacePass::Prepare(const View& view, const ShadowPass& shadows, std::span<
         ForEachProgram(blending, [&](const Gl::Program& program) { SetLight(program, view, shadows); });
     }
     glBindTexture(GL_TEXTURE_2D, shadows.Map());
+    if (Gl::DrawsOnProcessor()) TakeOverShadowMap();
     this->shadows = &shadows;
     fogRamp = view.FogRamp();
     ChooseLamps(view, lights);
     return Enqueue(view, moving, true) + Enqueue(view, scenery, false);
+}
+
+void SurfacePass::TakeOverShadowMap() const {
+    plain.Use();
+    glBindVertexArray(0);
+    // Three corners in one place, from the attributes' default values: a triangle of no area, that draws nothing.
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void SurfacePass::WarmUp(const MeshItem& item, bool blending) {

@@ -30,6 +30,11 @@ private:
         Vec3 light;
     };
 
+    /// A driver that draws on the processor waits for all it has queued when it is first to sample a texture that it
+    /// is still to draw into. Sampled by a draw of nothing right after the shadow pass, the shadow map makes it wait
+    /// for the map and the clear alone, and not for what is queued after them, so that its threads are not left
+    /// idle while the first surfaces are prepared.
+    void TakeOverShadowMap() const;
     void ChooseLamps(const View& view, std::span<PointLight* const> lights);
     int Enqueue(const View& view, std::span<const MeshItem> items, bool instanced);
     int Draw(MeshQueue& queue);
