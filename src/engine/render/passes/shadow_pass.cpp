@@ -15,7 +15,9 @@ void main() { gl_Position = projection * vec4(ToWorld(vec4(position, 1.0)), 1.0)
 
 ShadowPass::ShadowPass(int size)
     : size(size), program(std::string(MeshAttributesGlsl) + VertexShader, "void main() {}") {
-    Gl::Allocate(map, GL_DEPTH_COMPONENT16, Vec2i(size));
+    // A driver that draws on the processor writes and compares floats without converting them; to a GPU they would
+    // only be more bytes.
+    Gl::Allocate(map, Gl::DrawsOnProcessor() ? GL_DEPTH_COMPONENT32F : GL_DEPTH_COMPONENT16, Vec2i(size));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
