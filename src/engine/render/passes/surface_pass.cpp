@@ -1,10 +1,13 @@
 #include "engine/render/passes/surface_pass.h"
 
+#include <limits>
+
 namespace Engine {
 namespace {
 
 constexpr size_t MaxLamps = 8;     // in view at once
 constexpr float NormalOffset = 2;  // shadow texels; less and surfaces shadow themselves in stripes
+constexpr float MovingLastRank = std::numeric_limits<float>::max();
 
 // Without a GPU every operation on a pixel counts, so all light that is even over a face is worked out for its
 // corners. With LAMPS defined (as their number), the shaders also take lamps, and with BLENDED blending too; with
@@ -233,14 +236,17 @@ void SurfacePass::ChooseLamps(const View& view, std::span<PointLight* const> lig
 }
 
 int SurfacePass::Enqueue(const View& view, std::span<const MeshItem> items, bool instanced) {
+    const bool movingLast = Gl::DrawsOnProcessor();
     int triangles = 0;
     for (MeshItem item : items) {
         if (!TestPlanesAABB(view.planes, item.bounds)) continue;
         triangles += item.mesh->indexCount / 3;
         const float distance = glm::distance(item.bounds.center, view.eye);
         if (!item.material || item.material->IsOpaque()) {
-            // Near things first and the ground last, so that hidden pixels are not shaded.
-            item.rank = instanced ? 0 : distance + glm::length(item.bounds.extents);
+            // Near things first and the ground last, so that hidden pixels are not shaded. A driver that draws on the
+            // processor shades them all the same, and its threads had best start on the large faces of the scenery,
+            // so it gets what moves, with the many small faces of bodies, last.
+            item.rank = !instanced ? distance + glm::length(item.bounds.extents) : movingLast ? MovingLastRank : 0;
             opaque.Add(item);
         } else {
             // Far things first; light adds up in any order.
