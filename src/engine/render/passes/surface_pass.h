@@ -9,7 +9,8 @@ class SurfacePass {
 public:
     SurfacePass();
 
-    /// Sets the light of the frame, and sorts what is in view. Returns the number of its triangles.
+    /// Sets the light of the frame, binds the shadow map and sorts what is in view. Returns the number of its
+    /// triangles.
     int Prepare(const View& view, const ShadowPass& shadows, std::span<PointLight* const> lights,
                 std::span<const MeshItem> scenery, std::span<const MeshItem> moving);
     // Each returns the number of draws.
