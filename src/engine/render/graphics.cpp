@@ -4,6 +4,7 @@
 #include "engine/render/passes/effect_pass.h"
 #include "engine/render/passes/frame_target.h"
 #include "engine/render/passes/sky_pass.h"
+#include "engine/render/passes/smoothing_pass.h"
 #include "engine/render/passes/surface_pass.h"
 #include "engine/render/render_pipeline.h"
 
@@ -47,6 +48,7 @@ struct Graphics::Passes {
     SurfacePass surfaces;
     SkyPass sky;
     EffectPass effects;
+    SmoothingPass smoothing;
     Statistics statistics;
 };
 
@@ -55,8 +57,9 @@ void Graphics::Passes::FollowSettings() {
     const RenderPipelineAsset& settings = RenderPipeline::Active() ? *RenderPipeline::Active() : defaults;
     const int shadowMapSize = std::clamp(settings.shadowMapSize, MinShadowMapSize, MaxShadowMapSize);
     if (!shadows || shadows->Size() != shadowMapSize) shadows.emplace(shadowMapSize);
-    if (!target || !target->Matches(Screen::Size(), settings.msaaSampleCount)) {
-        target.emplace(Screen::Size(), settings.msaaSampleCount);
+    const bool smoothed = settings.smoothOnProcessor && Gl::DrawsOnProcessor();
+    if (!target || !target->Matches(Screen::Size(), settings.msaaSampleCount, smoothed)) {
+        target.emplace(Screen::Size(), settings.msaaSampleCount, smoothed);
     }
 }
 
@@ -123,7 +126,7 @@ void Graphics::Passes::WarmUp() {
     glDisable(GL_CULL_FACE);
     effects.DrawGizmos({}, {.triangles = {{Axis::Right}, {Axis::Up}, {Axis::Forward}}});
     SetSceneState(false);
-    target->EndScene();
+    target->EndScene(smoothing);
 }
 
 Graphics::Graphics() : passes(std::make_unique<Passes>()) {
@@ -145,7 +148,7 @@ void Graphics::DrawScene() {
         passes->target->BeginScene();
     }
     SetSceneState(false);
-    passes->target->EndScene();
+    passes->target->EndScene(passes->smoothing);
 }
 
 void Graphics::CopyToWindow(Vec2i windowSize) const { passes->target->CopyToWindow(windowSize); }

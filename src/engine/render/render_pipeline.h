@@ -9,8 +9,11 @@ class RenderPipelineAsset : public Asset {
 public:
     int msaaSampleCount = 4;   // 1 switches multisampling off; a device that has fewer takes what it has
     int shadowMapSize = 2048;  // texels a side
+    // On a driver that draws on the processor, one sample a pixel and the edges smoothed afterwards, in place of
+    // multisampling, which such a driver pays for on every pixel that a triangle touches.
+    bool smoothOnProcessor = false;
 
-    ENGINE_FIELDS(RenderPipelineAsset, msaaSampleCount, shadowMapSize)
+    ENGINE_FIELDS(RenderPipelineAsset, msaaSampleCount, shadowMapSize, smoothOnProcessor)
 };
 
 namespace RenderPipeline {

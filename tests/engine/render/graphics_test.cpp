@@ -4,6 +4,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gizmos.h"
+#include "engine/render/gl.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/renderer.h"
 #include "support/test_app.h"
@@ -49,8 +50,14 @@ TEST_F(GraphicsTest, ShowsSunShadowLampsFogAndSkyWithAndWithoutMultisampling) {
     Boot(R"({"position": [0, 2, 0], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
             {"position": [4, 0.5, 1.5], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
             {"position": [4, 1, 0], "components": {"PointLight": {"color": "#00ff00", "range": 3}}})");
-    for (const int samples : {4, 1, 1000}) {
+    const struct {
+        int samples;
+        bool smoothed;
+    } cases[] = {{4, false}, {1, false}, {1000, false}, {4, true}};
+    for (const auto& [samples, smoothed] : cases) {
+        SCOPED_TRACE(testing::Message() << samples << " samples, smoothed " << smoothed);
         RenderPipeline::Active()->msaaSampleCount = samples;
+        RenderPipeline::Active()->smoothOnProcessor = smoothed;
         EXPECT_EQ(LightAt({0, 0, -1}), "r-b") << "sunlit";
         EXPECT_EQ(LightAt({-2, 0, 0}), "--b") << "in the box's shadow";
         EXPECT_EQ(LightAt({4, 0, 0}), "rgb") << "under the lamp";
@@ -58,6 +65,55 @@ TEST_F(GraphicsTest, ShowsSunShadowLampsFogAndSkyWithAndWithoutMultisampling) {
         EXPECT_EQ(LightAt({0, 0, 100}), "-g-") << "in the fog";
         EXPECT_EQ(LightAt({0, 20, 100}), "-gb") << "the sky";
     }
+}
+
+/// How far `picture` lies from `truth`, over all channels of the pixels where `other` differs from `truth`.
+int64_t DifferenceWhere(const Picture& picture, const Picture& truth, const Picture& other) {
+    int64_t sum = 0;
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        if (other.pixels[i] == truth.pixels[i]) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            sum += std::abs(picture.pixels[i][channel] - truth.pixels[i][channel]);
+    }
+    return sum;
+}
+
+/// Whether the pixel and its eight neighbours are all of one colour.
+bool OnAFlatFace(const Picture& picture, Vec2i pixel) {
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            if (picture.At(pixel + Vec2i(x, y)) != picture.At(pixel)) return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(GraphicsTest, SmoothingBringsSteppedEdgesNearMultisamplingAndLeavesFlatFacesAlone) {
+    // A glowing slab, tilted, against the sky and the floor.
+    Boot(
+        R"({"position": [0, 4, 2], "rotation": [30, 0, 20], "components": {"MeshRenderer": {"castShadows": false, "model": {"parts": [
+        {"size": [6, 2.5, 0.2], "color": "#ffffff", "glow": 1}]}}}})");
+    const auto take = [&](int samples, bool smoothed) {
+        RenderPipeline::Active()->msaaSampleCount = samples;
+        RenderPipeline::Active()->smoothOnProcessor = smoothed;
+        return app.App().TakeScreenshot();
+    };
+    const Picture sampled = take(4, false);
+    const Picture stepped = take(1, false);
+    const Picture smoothed = take(4, true);
+    if (!Gl::DrawsOnProcessor()) GTEST_SKIP() << "a GPU multisamples";
+
+    // On the pixels that an edge crosses, the blend comes near to what the samples measure of the edge there.
+    EXPECT_LT(DifferenceWhere(smoothed, sampled, stepped), DifferenceWhere(stepped, sampled, stepped) * 3 / 4);
+    int flat = 0;
+    for (int y = 1; y + 1 < stepped.size.y; ++y) {
+        for (int x = 1; x + 1 < stepped.size.x; ++x) {
+            if (!OnAFlatFace(stepped, {x, y})) continue;
+            ++flat;
+            ASSERT_EQ(smoothed.At({x, y}), stepped.At({x, y})) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(flat, stepped.size.x * stepped.size.y / 4);
 }
 
 TEST_F(GraphicsTest, WhatStandsOutOfViewCastsItsShadowIntoIt) {

@@ -12,14 +12,15 @@ void Allocate(const Gl::Renderbuffer& buffer, GLenum format, Vec2i size, int sam
 
 }  // namespace
 
-FrameTarget::FrameTarget(Vec2i size, int samples) : size(size), askedSamples(samples) {
+FrameTarget::FrameTarget(Vec2i size, int samples, bool smoothed)
+    : size(size), askedSamples(samples), smoothed(smoothed) {
     Allocate(color, GL_RGBA8, size, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples = std::min(samples, maxSamples);
+    samples = smoothed ? 1 : std::min(samples, maxSamples);
     multisampled = samples > 1 && TryAllocateScene(samples);
     if (!multisampled && !TryAllocateScene(0)) throw std::runtime_error("The device cannot draw a frame of this size");
 }
@@ -30,8 +31,14 @@ bool FrameTarget::TryAllocateScene(int samples) {
     // more bytes.
     Allocate(depth, Gl::DrawsOnProcessor() ? GL_DEPTH_COMPONENT32F : GL_DEPTH_COMPONENT24, size, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              samples > 0 ? sampledColor : color);
+    if (smoothed) {
+        Gl::Allocate(smoothedScene, GL_RGBA8, size);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smoothedScene, 0);
+    } else {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  samples > 0 ? sampledColor : color);
+    }
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
@@ -47,12 +54,13 @@ void FrameTarget::ResumeScene() const {
     glViewport(0, 0, size.x, size.y);
 }
 
-void FrameTarget::EndScene() const {
+void FrameTarget::EndScene(const SmoothingPass& smoothing) const {
     if (multisampled) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
+    if (smoothed) smoothing.Draw(smoothedScene, size);
 }
 
 void FrameTarget::CopyToWindow(Vec2i windowSize) const {
