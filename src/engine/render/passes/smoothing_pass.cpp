@@ -11,10 +11,9 @@ void main() {
 )";
 
 // Each pixel finds the way that an edge runs through it from the brightness of the four corners around it (each the
-// mean of the four pixels that meet there, by the linear filter), and blends along that way: a sixth of a step each
-// side of the pixel, and half a step, as far as the slope of the edge reaches. The wider blend is taken unless its
-// brightness leaves the range of the pixel and its corners, which shows that it has reached across another edge. On
-// a flat face the corners are alike, the way is nought, and the pixel stays as it is.
+// mean of the four pixels that meet there, by the linear filter), and takes the mean of two points on that way, a
+// sixth of a step to each side of its centre, where the linear filter mixes in its neighbours across the edge as far
+// as a step reaches. On a flat face the corners are alike, the way is nought, and the pixel stays as it is.
 constexpr const char* FragmentShader = R"(
 uniform sampler2D frame;
 uniform vec2 texel;
@@ -25,17 +24,12 @@ const float StepMost = 8.0;  // pixels: the reach along the flattest edges
 const float DampShare = 1.0 / 8.0;
 const float DampLeast = 1.0 / 128.0;
 
-float Luma(vec3 color) { return dot(color, ToLuma); }
-float LumaAt(vec2 place) { return Luma(texture(frame, place).rgb); }
+float LumaAt(vec2 place) { return dot(texture(frame, place).rgb, ToLuma); }
 
 void main() {
     vec2 place = gl_FragCoord.xy * texel;
-    vec3 middle = texelFetch(frame, ivec2(gl_FragCoord.xy), 0).rgb;
-    float lumaM = Luma(middle);
     float lumaNW = LumaAt(place + vec2(-0.5, 0.5) * texel), lumaNE = LumaAt(place + vec2(0.5, 0.5) * texel);
     float lumaSW = LumaAt(place + vec2(-0.5, -0.5) * texel), lumaSE = LumaAt(place + vec2(0.5, -0.5) * texel);
-    float least = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
-    float most = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
 
     // Along the edge: at a right angle to the way the brightness grows. Its shorter leg, damped a little so that faint
     // noise does not stretch it, sets the length of a step.
@@ -43,10 +37,7 @@ void main() {
     float damp = max((lumaNW + lumaNE + lumaSW + lumaSE) * (0.25 * DampShare), DampLeast);
     way = clamp(way / (min(abs(way.x), abs(way.y)) + damp), -StepMost, StepMost) * texel;
 
-    vec3 near = 0.5 * (texture(frame, place - way / 6.0).rgb + texture(frame, place + way / 6.0).rgb);
-    vec3 wide = 0.5 * near + 0.25 * (texture(frame, place - way * 0.5).rgb + texture(frame, place + way * 0.5).rgb);
-    float lumaWide = Luma(wide);
-    pixel = vec4(lumaWide < least || lumaWide > most ? near : wide, 1.0);
+    pixel = vec4(0.5 * (texture(frame, place - way / 6.0).rgb + texture(frame, place + way / 6.0).rgb), 1.0);
 }
 )";
 
