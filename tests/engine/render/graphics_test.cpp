@@ -45,7 +45,7 @@ struct GraphicsTest : testing::Test {
     Testing::TestApp app{Types<Marker>()};
 };
 
-TEST_F(GraphicsTest, ShowsSunShadowLampsFogAndSkyWithAndWithoutMultisampling) {
+TEST_F(GraphicsTest, ShowsSunShadowLampsFogAndSkyMultisampledSteppedOrSmoothed) {
     // The small box beside the lamp is lit at its corners, the floor at each pixel.
     Boot(R"({"position": [0, 2, 0], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
             {"position": [4, 0.5, 1.5], "components": {"MeshRenderer": {"model": {"parts": [{}]}}}},
