@@ -5,10 +5,13 @@
 #include "game/arena.h"
 #include "game/currency/gold_coin_singleton.h"
 #include "game/data/player_data.h"
+#include "game/enemy/enemy.h"
+#include "game/level/game_ui_system.h"
 #include "game/level/level_end_detection_system.h"
 #include "game/level/level_end_ui_system.h"
 #include "game/level/level_state.h"
 #include "morva/save/save_utils.h"
+#include "support/gun_table.h"
 #include "support/saved_files.h"
 
 namespace Game {
@@ -17,6 +20,18 @@ namespace {
 namespace fs = std::filesystem;
 using Morva::Save::SaveUtils::GetFilePath;
 using GameState = LevelStateSingleton::GameState;
+
+/// Kills, gold per kill and gold, as the open end popup shows them.
+std::vector<std::string> PopupTexts() {
+    std::vector<std::string> texts;
+    const auto read = [&texts](const auto& popup) {
+        for (const auto& label : {popup.killCountText, popup.multiplierText, popup.goldText})
+            texts.push_back(label->Text());
+    };
+    Testing::Level().GetWorld().Q().For<LevelFailedPopupComp>(read);
+    Testing::Level().GetWorld().Q().For<LevelCompletePopupComp>(read);
+    return texts;
+}
 
 TEST(LevelEnd, AWinWhoseSaveFailsEndsOnceUnlocksOneLevelAndPaysOnce) {
     Testing::GameApp app;
@@ -63,15 +78,40 @@ TEST(LevelEnd, AFailPaysHalfSavesNothingAndAWinInTheSameFrameWins) {
         EXPECT_EQ(LevelStateSingleton::Instance().state, state);
         EXPECT_EQ(GoldCoinSingleton::Instance().RealValue(), gold);
         EXPECT_EQ(Testing::SavedFiles(app.DataFolder()).empty(), fail && !complete) << "only a win saves";
+        EXPECT_THAT(PopupTexts(), testing::ElementsAre("7", perKill, std::to_string(gold)));
+    }
+}
 
-        std::vector<std::string> texts;
-        const auto read = [&texts](const auto& popup) {
-            for (const auto& label : {popup.killCountText, popup.multiplierText, popup.goldText})
-                texts.push_back(label->Text());
-        };
-        Testing::Level().GetWorld().Q().For<LevelFailedPopupComp>(read);
-        Testing::Level().GetWorld().Q().For<LevelCompletePopupComp>(read);
-        EXPECT_THAT(texts, testing::ElementsAre("7", perKill, std::to_string(gold)));
+TEST(LevelEnd, WhatDiesAfterTheEndIsNeitherCountedNorPaidSoThePopupTheCounterAndTheSaveAgree) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "failed");
+        Testing::GameApp app;
+        // A rifle that kills with every shot, and enemies enough for it to shoot on while the popup is on its way.
+        Testing::WriteSteadyGuns(app, {.damage = 1000, .fireRate = 600, .magazines = -1},
+                                 {.damage = 1000, .fireRate = 600});
+        Testing::Arena arena;
+        arena.waves = {{Testing::Arena::Group(8)}};
+        arena.Boot(app);
+        const LevelStateSingleton& level = LevelStateSingleton::Instance();
+        ASSERT_TRUE(app.StepUntil([&level] { return level.killCount > 0; }, 1200)) << "the soldier never shot";
+        auto& detector = Testing::LevelSystem<LevelEndDetectionSystem>();
+        (won ? detector.triggerLevelComplete : detector.triggerLevelFail) = true;
+        app.Step();
+        const int kills = level.killCount;
+        const auto enemies = [] { return Testing::Level().GetWorld().Q().Include<EnemyComp>().NumberOfEntities(); };
+        const auto enemiesAtTheEnd = enemies();
+
+        app.Step(60);
+        ASSERT_LT(enemies(), enemiesAtTheEnd) << "nobody died after the end";
+        const int perKill = won ? 100 : 50;
+        EXPECT_THAT(PopupTexts(), testing::ElementsAre(std::to_string(kills), std::to_string(perKill),
+                                                       std::to_string(kills * perKill)));
+        Testing::Level().GetWorld().Q().For<EnemyKillCountUIComp>(
+            [kills](EnemyKillCountUIComp& counter) { EXPECT_EQ(counter.countText->Text(), std::to_string(kills)); });
+
+        app.Shutdown();
+        app.Boot();
+        EXPECT_EQ(PlayerData::Get().currencyData.goldCoin, kills * perKill);
     }
 }
 

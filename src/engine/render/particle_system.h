@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-enum class ParticleLook { Soft, Disc, Ring, Star, Cube };
-ENGINE_ENUM(ParticleLook, Soft, Disc, Ring, Star, Cube)
+/// `Puff` is a billow with a lumpy, soft rim, for smoke and dust.
+enum class ParticleLook { Soft, Disc, Ring, Star, Cube, Puff };
+ENGINE_ENUM(ParticleLook, Soft, Disc, Ring, Star, Cube, Puff)
 
 /// Starts afresh whenever it is enabled, so a pooled effect needs no resetting.
 class ParticleSystem : public Behaviour {

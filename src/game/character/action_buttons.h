@@ -1,6 +1,7 @@
 // The on-screen controls of a level: the action buttons and the movement joystick.
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "game/vocabulary.h"
@@ -39,9 +40,11 @@ struct JumpActionButtonSerialized : SerializedComponent<JumpActionButtonComp> {}
 struct ChangeWeaponActionButtonComp : IComponent {};
 struct ChangeWeaponActionButtonSerialized : SerializedComponent<ChangeWeaponActionButtonComp> {};
 
+/// A toggle. Its animator shows the state through the bool "Crouch".
 struct CrouchActionButtonComp : IComponent {
-    bool crouching = false;  // the button's own toggle: a jump that stands the character up leaves it set
-    ENGINE_FIELDS(CrouchActionButtonComp, crouching)
+    bool crouching = false;  // the button's own toggle, which a jump that stands the character up clears
+    Ref<Engine::Animator> animator;
+    ENGINE_FIELDS(CrouchActionButtonComp, crouching, animator)
 };
 
 struct CrouchActionButtonSerialized : SerializedComponent<CrouchActionButtonComp> {};

@@ -9,6 +9,7 @@
 #include "game/character/tps_camera.h"
 #include "game/gun/gun_data_singleton.h"
 #include "game/level/level_state.h"
+#include "game/names/anim_c.h"
 #include "morva/input/finger_input.h"
 
 namespace Game {
@@ -102,10 +103,16 @@ CharacterInput CharacterInputSystem::Compose() const {
     if (WasPressed<ChangeWeaponActionButtonComp>()) GunDataSingleton::Instance().tryChangeWeapon = true;
     Q().For<CrouchActionButtonComp, CharacterActionButtonComp>(
         [&](CrouchActionButtonComp& toggle, CharacterActionButtonComp& button) {
-            if (!button.downThisFrame) return;
-            Engine::Log::Info("{}", toggle.crouching ? "Crouch Up" : "Crouch Down");
-            (toggle.crouching ? input.crouchUp : input.crouchDown) = true;
-            toggle.crouching = !toggle.crouching;
+            if (button.downThisFrame) {
+                Engine::Log::Info("{}", toggle.crouching ? "Crouch Up" : "Crouch Down");
+                (toggle.crouching ? input.crouchUp : input.crouchDown) = true;
+                toggle.crouching = !toggle.crouching;
+            } else if (input.jumpDown) {
+                // A jump stands a crouched character up. Were the toggle left set, the button would show him
+                // crouched, and its next press would only ask him to stand.
+                toggle.crouching = false;
+            }
+            if (toggle.animator) toggle.animator->SetBool(AnimC::Bool::Crouch, toggle.crouching);
         });
     return input;
 }

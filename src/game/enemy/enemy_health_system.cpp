@@ -64,7 +64,7 @@ void EnemyHealthAndDamageSystem::Update() {
 }
 
 void EnemyHealthAndDamageSystem::Kill(Entity enemy, const BulletHit& lastHit) const {
-    ++LevelStateSingleton::Instance().killCount;
+    LevelStateSingleton::Instance().CountKill();
     enemy.Destroy();  // when the pass ends
     if (!enemy.HasComponent<EnemyRagdollComp>()) return;
 

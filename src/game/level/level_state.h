@@ -18,6 +18,12 @@ struct LevelStateSingleton : Singleton<LevelStateSingleton> {
     int goldCoinPerKill = 0;
     int goldEarned = 0;
     ENGINE_FIELDS(LevelStateSingleton, paused, state, killCount, goldCoinPerKill, goldEarned)
+
+    /// The tally closes when the level ends and its gold is booked: what dies in the half second before the popup,
+    /// to a bullet still in flight or to the gun that shoots on, is neither shown nor paid.
+    void CountKill() {
+        if (state == GameState::Game) ++killCount;
+    }
 };
 
 /// Every level has one, with all of its references set.

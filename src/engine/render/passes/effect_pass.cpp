@@ -34,8 +34,16 @@ void main() {
     float ring = disc * clamp(squared * 3.0 - 1.6, 0.0, 1.0);
     vec2 roots = sqrt(abs(shape.xy));
     float star = clamp((1.05 - roots.x - roots.y) * 6.0, 0.0, 1.0);
-    // In the order of ParticleLook.
-    pixel = paint * (shape.z < 0.5 ? inside * inside : shape.z < 1.5 ? disc : shape.z < 2.5 ? ring : star);
+    // A puff's rim lies between 0.83 and 1 of the radius; the particle's own angle turns its lumps.
+    float turn = atan(shape.y, shape.x);
+    float lumps = 1.0 + 0.05 * (1.0 + sin(turn * 5.0)) + 0.05 * (1.0 + sin(turn * 3.0 + 1.7));
+    float puff = 1.0 - smoothstep(0.3, 1.0, sqrt(squared) * lumps);
+    // In the order of ParticleLook; Cube is drawn as a mesh.
+    pixel = paint * (shape.z < 0.5   ? inside * inside
+                     : shape.z < 1.5 ? disc
+                     : shape.z < 2.5 ? ring
+                     : shape.z < 3.5 ? star
+                                     : puff);
 }
 )";
 
