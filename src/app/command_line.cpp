@@ -29,7 +29,7 @@ Engine::Vec2i ParseSize(const std::string& text) {
 /// Starts the run in the recording's scene, at the size it was recorded at.
 void StartReplay(CommandLine& line, const std::string& file) {
     const Morva::Replay::Recording recording = Morva::Replay::ReadRecordingFile(file);
-    line.replay = Engine::Files::ReadAll(file);
+    line.replay = Engine::Files::ReadAll(file, Morva::Replay::ReplayConstants::MaxFileBytes);
     line.options.firstScene = recording.scenePath;
     line.options.size = {recording.width, recording.height};
 }

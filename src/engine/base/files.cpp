@@ -28,16 +28,20 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
-    std::string ReadAll() const {
+    std::string ReadAll(uintmax_t maxBytes) const {
         struct stat status = {};
         if (fstat(descriptor, &status) != 0) Fail("read", path);
         if (!S_ISREG(status.st_mode)) Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        if (uintmax_t(status.st_size) > maxBytes) Fail("read", path, EFBIG);
 
         std::string content;
+        content.reserve(status.st_size);
         char block[16384];
         while (const ssize_t count = read(descriptor, block, sizeof block)) {
             if (count > 0) content.append(block, count);
             if (count < 0 && errno != EINTR) Fail("read", path);
+            // It may grow while it is read.
+            if (content.size() > maxBytes) Fail("read", path, EFBIG);
         }
         return content;
     }
@@ -80,7 +84,9 @@ fs::path CreateFolderOf(const fs::path& path) {
 
 }  // namespace
 
-std::string ReadAll(const fs::path& path) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(); }
+std::string ReadAll(const fs::path& path, uintmax_t maxBytes) {
+    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(maxBytes);
+}
 
 void Replace(const fs::path& path, std::string_view content, std::optional<fs::file_time_type> newerThan) {
     // All files of a folder share the name aside, so threads and processes take turns.

@@ -1,6 +1,7 @@
 // Whole-file reading and writing. Failures throw std::system_error, with the path in the message.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,8 +9,12 @@
 
 namespace Engine::Files {
 
-/// Only regular files: a folder, a pipe or a device is an error, never a wait.
-std::string ReadAll(const std::filesystem::path& path);
+/// Far above anything the game writes to one file; a file larger than that is damaged, not data.
+inline constexpr uintmax_t MaxDataFileBytes = uintmax_t{16} << 20;
+
+/// Only regular files: a folder, a pipe or a device is an error, never a wait. So is a file of more than `maxBytes`,
+/// with the code std::errc::file_too_large, before anything of it is read.
+std::string ReadAll(const std::filesystem::path& path, uintmax_t maxBytes = MaxDataFileBytes);
 
 /// The one way to store data: writes aside, syncs and renames, so that a crash at any moment leaves the old or the new
 /// content, whole. Creates missing folders. With `newerThan`, the file's write time is later than that, whatever the

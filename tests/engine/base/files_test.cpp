@@ -42,5 +42,18 @@ TEST(Files, ReadingAnythingButARegularFileFailsWithItsPath) {
     }
 }
 
+TEST(Files, ReadingAFileOverItsBoundFailsBeforeItReadsIt) {
+    const Testing::TempFolder folder;
+    const auto file = folder.Write("file", std::string(100, 'x'));
+    EXPECT_EQ(ReadAll(file, 100).size(), 100u);
+    EXPECT_THAT([&] { ReadAll(file, 99); },
+                testing::Throws<std::system_error>(testing::AllOf(
+                    testing::Property(&std::system_error::code, std::make_error_code(std::errc::file_too_large)),
+                    testing::Property(&std::system_error::what, testing::HasSubstr(file.string())))));
+    // A bound of its own for every reader: a file this large is no data of ours.
+    std::filesystem::resize_file(file, MaxDataFileBytes + 1);
+    EXPECT_THROW(ReadAll(file), std::system_error);
+}
+
 }  // namespace
 }  // namespace Engine::Files

@@ -65,16 +65,18 @@ TEST_F(Saves, RotateAndTheLastWrittenLoadsWhateverTheClockSays) {
 }
 
 TEST_F(Saves, ADamagedFileIsLoggedAndTheNextOlderOneLoads) {
-    const std::string damaged[] = {"",
-                                   R"({"day": 9, "cou)",
-                                   std::string("\0\xff\xfe", 3),
-                                   R"({"day": "nine"})",
-                                   "[9]",
-                                   "null",
-                                   std::string(50000, '['),
-                                   R"({"counts": {"keys": ["a", "a"], "values": [1, 2]}})",
-                                   R"({"counts": {"keys": ["a"], "values": []}})",
-                                   "a folder"};
+    const std::string damaged[] = {
+        "",
+        R"({"day": 9, "cou)",
+        std::string("\0\xff\xfe", 3),
+        R"({"day": "nine"})",
+        "[9]",
+        "null",
+        std::string(50000, '['),
+        R"({"counts": {"keys": ["a", "a"], "values": [1, 2]}})",
+        R"({"counts": {"keys": ["a"], "values": []}})",
+        fmt::format(R"({{"day": 9, "more": "{}"}})", std::string(Files::MaxDataFileBytes, 'x')),
+        "a folder"};
     SaveDay(1);
     const auto goodTime = fs::last_write_time(File(1));
     for (const std::string& text : damaged) {
