@@ -22,6 +22,14 @@ std::string ReadAll(const std::filesystem::path& path, uintmax_t maxBytes = MaxD
 void Replace(const std::filesystem::path& path, std::string_view content,
              std::optional<std::filesystem::file_time_type> newerThan = {});
 
+/// As Replace, for a path that a person gave: it may replace a regular file only, and writes into a folder that exists.
+/// Anything else at the path (a folder, a device, a pipe, a link) or a missing folder is an error, and nothing is
+/// written.
+void ReplaceRegularFile(const std::filesystem::path& path, std::string_view content);
+
+/// The check of ReplaceRegularFile alone, for a path that is to be written later.
+void CheckReplaceable(const std::filesystem::path& path);
+
 /// True for the file that Replace writes aside. One is left over only by a crash, and the next Replace in that folder
 /// takes it away; whoever lists a folder should pass it over.
 bool IsLeftAside(const std::filesystem::path& path);

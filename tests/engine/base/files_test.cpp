@@ -42,6 +42,23 @@ TEST(Files, ReadingAnythingButARegularFileFailsWithItsPath) {
     }
 }
 
+TEST(Files, AGivenPathReplacesARegularFileOnlyAndMakesNoFolder) {
+    const Testing::TempFolder folder;
+    const auto file = folder.Write("file", "old"), pipe = folder.Path() / "pipe", link = folder.Path() / "link";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(file, link);
+    for (const auto& path : {pipe, link, folder.Path(), folder.Path() / "missing/file", file / "inside"}) {
+        EXPECT_THAT([&] { ReplaceRegularFile(path, "new"); },
+                    testing::ThrowsMessage<std::system_error>(testing::HasSubstr(path.parent_path().string())));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
+    EXPECT_EQ(ReadAll(file), "old");
+    ReplaceRegularFile(file, "new");
+    ReplaceRegularFile(folder.Path() / "other", "other");
+    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(ReadAll(folder.Path() / "other"), "other");
+}
+
 TEST(Files, ReadingAFileOverItsBoundFailsBeforeItReadsIt) {
     const Testing::TempFolder folder;
     const auto file = folder.Write("file", std::string(100, 'x'));
