@@ -29,10 +29,17 @@ Engine::Vec2i ParseSize(const std::string& text) {
 /// Starts the run in the recording's scene, at the size it was recorded at.
 void StartReplay(CommandLine& line, const std::string& file) {
     const Morva::Replay::Recording recording = Morva::Replay::ReadRecordingFile(file);
-    line.replay = Engine::Files::ReadAll(file);
+    line.replay = Engine::Files::ReadAll(file, Morva::Replay::ReplayConstants::MaxFileBytes);
     line.options.firstScene = recording.scenePath;
     line.options.size = {recording.width, recording.height};
 }
+
+/// An empty value is no value, and never the same as leaving the flag out.
+const CLI::Validator NonEmpty(
+    [](const std::string& value) {
+        return value.empty() ? std::string("needs a value, not an empty text") : std::string();
+    },
+    "");
 
 }  // namespace
 
@@ -47,26 +54,33 @@ std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* con
     flags
         .add_option("--data-dir", dataFolder,
                     "Where saves, preferences, the log and recordings are kept (default: the XDG data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NonEmpty);
     flags.add_flag("--editor", options.details.isEditor,
                    "Behave as in the editor: gizmos, simulated ads, readable saves, every run recorded");
     CLI::Option* size = flags.add_option_function<std::string>(
         "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Screen size (default: 1280x720)");
     size->type_name("WxH");
-    CLI::Option* scene =
-        flags.add_option("--scene", options.firstScene, "First scene (default: Preload)")->type_name("NAME");
-    flags.add_option("--seed", options.seed, "Start state of the random generator")->type_name("N");
+    CLI::Option* scene = flags.add_option("--scene", options.firstScene, "First scene (default: Preload)")
+                             ->type_name("NAME")
+                             ->check(NonEmpty);
+    flags.add_option("--seed", options.seed, "Start state of the random generator")->type_name("N")->check(NonEmpty);
     flags.add_flag("--headless", options.headless, "No window and no sound; frames of 1/60 s as fast as they compute");
     flags.add_option("--frames", line.frames, "Quit after N frames")
         ->type_name("N")
         ->check(CLI::Range(int64_t{0}, INT64_MAX).description(""));
-    flags.add_option("--screenshot", line.screenshotFile, "Write the last frame as PNG; works headless")
-        ->type_name("FILE");
+    flags
+        .add_option("--screenshot", line.screenshotFile,
+                    "Write the last frame as PNG, to a new file or in place of a file, in a folder that exists; works "
+                    "headless")
+        ->type_name("FILE")
+        ->check(NonEmpty);
 
     CLI::Option* replay = flags
                               .add_option("--replay", replayFile,
                                           "Play a recording in its scene, at its size; a headless run ends with it")
                               ->type_name("FILE")
+                              ->check(NonEmpty)
                               ->excludes(scene)
                               ->excludes(size);
     flags.add_flag("--show-touches", line.showTouches, "Show the fingers of the replay")->needs(replay);
@@ -81,13 +95,13 @@ std::variant<CommandLine, ExitStatus> ParseCommandLine(int argc, const char* con
         return BadUsage;
     }
     options.details.dataFolder = dataFolder;
-    if (!replayFile.empty()) {
-        try {
-            StartReplay(line, replayFile);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "cordon: {}\n", error.what());
-            return BadUsage;
-        }
+    try {
+        // Before the run, so that a path it cannot write is not found only at its end.
+        if (!line.screenshotFile.empty()) Engine::Files::CheckReplaceable(line.screenshotFile);
+        if (!replayFile.empty()) StartReplay(line, replayFile);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "cordon: {}\n", error.what());
+        return BadUsage;
     }
     return line;
 }

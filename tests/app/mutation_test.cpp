@@ -11,11 +11,15 @@
 #include "engine/reflect/json.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/label.h"
+#include "game/currency/currency_formatter.h"
 #include "game/data/player_data.h"
 #include "game/level/level_controller.h"
 #include "morva/ecsscene/game_object_entity_creation.h"
 #include "morva/save/save_utils.h"
 #include "support/game_app.h"
+#include "support/log_capture.h"
+#include "support/test_app.h"
 #include "vexel/user_data.h"
 
 namespace Cordon {
@@ -116,23 +120,35 @@ private:
     int leaf = 0;
 };
 
+/// What no reader throws: a reader that must never fail.
+struct Nothing {};
+
 class Mutations : public testing::Test {
 protected:
-    /// Runs the reader on damaged copies of the text; what it throws is an error, and fine.
-    void Survive(const std::string& original, int count, const std::function<void(const std::string&)>& read) {
-        Survive(original, count, mutate, read);
+    /// Runs the reader on damaged copies of the text. It may throw a `Refusal` only; whatever else it throws fails the
+    /// test, and so does a problem in the log that `expected` does not allow.
+    template <typename Refusal = Nothing>
+    void Survive(const std::string& original, int count, const std::function<void(const std::string&)>& read,
+                 const std::function<bool(const std::string&)>& expected) {
+        Survive<Refusal>(original, count, mutate, read, expected);
     }
+    template <typename Refusal = Nothing>
     void Survive(const std::string& original, int count, const std::function<std::string(const std::string&)>& damage,
-                 const std::function<void(const std::string&)>& read) {
+                 const std::function<void(const std::string&)>& read,
+                 const std::function<bool(const std::string&)>& expected) {
         for (int round = 0; round < count; ++round) {
             const std::string damaged = damage(original);
             try {
                 read(damaged);
-            } catch (const std::exception&) {
+            } catch (const Refusal&) {
             }
+            for (const std::string& problem : app.log.Problems())
+                ASSERT_TRUE(expected(problem)) << problem << "\nafter: " << damaged.substr(0, 200);
             app.log.Clear();
         }
     }
+
+    static bool Any(const std::string&) { return true; }
 
     Mutator mutate{3};
     ValueDamage damageValues{5};
@@ -143,56 +159,141 @@ TEST_F(Mutations, OfPreferencesAreForgotten) {
     const fs::path file = app.DataFolder() / "preferences.json";
     const std::string original = R"({"com.viviradode.devuiloggedin": 1, "vexel_firebase_remote_config_cache":
                                     "{\"keys\":[\"a\"],\"values\":[\"b\"]}", "name": "text"})";
-    Survive(original, Count(100), [&](const std::string& damaged) {
-        Files::Replace(file, damaged);
-        const PreferenceStore store(app.DataFolder());
-        store.Find("com.viviradode.devuiloggedin");
-    });
+    int forgotten = 0;
+    Survive(
+        original, Count(100),
+        [&](const std::string& damaged) {
+            Files::Replace(file, damaged);
+            const Testing::LogCapture log;
+            const PreferenceStore store(app.DataFolder());
+            // Damaged, it is logged and forgotten whole; else what it holds is read.
+            if (log.Count("Ignoring the damaged preferences") == 1) {
+                EXPECT_FALSE(store.Find("com.viviradode.devuiloggedin")) << damaged;
+                ++forgotten;
+            }
+        },
+        [](const std::string&) { return false; });
+    EXPECT_GT(forgotten, 0);
+}
+
+/// What the main menu shows of the progress that the game plays with.
+struct Shown {
+    std::string level, gold, rifleDamage;
+    bool operator==(const Shown&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+        return out << shown.level << ", " << shown.gold << " gold, rifle damage " << shown.rifleDamage;
+    }
+};
+
+Shown OnTheMenu() {
+    const auto text = [](std::string_view path) { return Testing::Find<Engine::Label>(path).Text(); };
+    return {text("PlayButton/LevelNo"), text("Gold/Amount"), text("RifleDamage/Current")};
+}
+
+Shown OfProgress(int level, int gold, int rifleDamageLevel) {
+    const Game::GunEntry* rifle = Game::GunSettings::Instance().gunTable.Find(Game::GunId::KrissVectorRifle);
+    return {fmt::format("Level {}", level), Game::Currency::CurrencyFormatter::Format(gold),
+            rifle->GetUpgrade(Game::GunUpgradeType::Damage).GetValueStringAtLevel(rifleDamageLevel)};
+}
+
+Shown Saved(int level, int gold, int rifleDamageLevel) {
+    Game::PlayerData& progress = Game::PlayerData::Get();
+    progress.lastUnlockedLevel = level;
+    progress.currencyData.goldCoin = gold;
+    progress.gun.upgradeLevelIndices = {};
+    for (int step = 0; step < rifleDamageLevel; ++step)
+        progress.gun.IncreaseUpgradeLevel(Game::GunId::KrissVectorRifle, Game::GunUpgradeType::Damage);
+    Morva::Save::SaveUtils::SaveAll();
+    return OfProgress(level, gold, rifleDamageLevel);
+}
+
+fs::path NewestSave() {
+    fs::path newest;
+    for (const auto& entry : fs::directory_iterator(Morva::Save::SaveUtils::GetDirectory("player_data")))
+        if (newest.empty() || entry.last_write_time() > fs::last_write_time(newest)) newest = entry.path();
+    return newest;
 }
 
 TEST_F(Mutations, OfSavesUserDataTemplatesAndScenesLeaveTheGameRunning) {
-    app.BootScene("Level01Scene");
-    app.Step(30);
-    Game::PlayerData& progress = Morva::Save::SaveUtils::Load<Game::PlayerData>();
-    progress.lastUnlockedLevel = 4;
-    Morva::Save::SaveUtils::SaveAll();
-    const fs::path saveFolder = Morva::Save::SaveUtils::GetDirectory("player_data");
-    const fs::path save = fs::directory_iterator(saveFolder)->path();
-    const std::string saved = Files::ReadAll(save);
+    // A whole older save beside every damaged newer one: the game goes on with what the older one holds, or with what
+    // the damage left readable of the newer one, and never with anything else.
+    app.BootScene("MainMenu");
+    app.Step(2);
+    const Shown older = Saved(3, 509, 1);
+    const fs::path olderFile = NewestSave();
+    Saved(4, 777, 2);
+    const fs::path newerFile = NewestSave();
+    ASSERT_NE(olderFile, newerFile);
+    const auto olderTime = fs::last_write_time(olderFile);
+    const std::string corrupted = "File Corrupted " + newerFile.string();
+    int fellBack = 0, readDamaged = 0;
+    Survive(
+        Files::ReadAll(newerFile), Count(100),
+        [&](const std::string& damaged) {
+            Files::Replace(newerFile, damaged, olderTime);
+            Morva::Save::SaveUtils::Reset();
+            SceneManager::LoadScene("MainMenu");
+            app.Step(2);
+            const Game::PlayerData& loaded = Game::PlayerData::Get();
+            const Shown shown = OnTheMenu();
+            EXPECT_EQ(shown, OfProgress(loaded.lastUnlockedLevel, loaded.currencyData.goldCoin,
+                                        loaded.gun.GetUpgradeLevelIdx(Game::GunId::KrissVectorRifle,
+                                                                      Game::GunUpgradeType::Damage)));
+            // Either the damaged file is refused, in two lines, and the older one plays; or it reads.
+            const std::vector<std::string> problems = app.log.Problems();
+            if (problems.empty()) {
+                ++readDamaged;
+                return;
+            }
+            ASSERT_EQ(problems.size(), 2u) << testing::PrintToString(problems);
+            EXPECT_EQ(problems[0], corrupted);
+            EXPECT_EQ(shown, older) << damaged;
+            app.log.Clear();
+            ++fellBack;
+        },
+        [](const std::string&) { return false; });
+    EXPECT_GT(fellBack, 0);
+    EXPECT_GT(readDamaged, 0) << "some damage leaves a save that still reads";
 
-    Survive(saved, Count(100), [&](const std::string& damaged) {
-        Files::Replace(save, damaged, fs::file_time_type::clock::now());
-        Morva::Save::SaveUtils::Reset();
-        Morva::Save::SaveUtils::Load<Game::PlayerData>();
-        app.Step();
-    });
-
+    // The install's record is read anew or made anew, and says which.
     Morva::VexelSDK::UserData::Save();
-    Survive(Files::ReadAll(Morva::VexelSDK::UserData::FilePath()), Count(100), [&](const std::string& damaged) {
-        Files::Replace(Morva::VexelSDK::UserData::FilePath(), damaged);
-        Morva::VexelSDK::UserData::Reset();
-        Morva::VexelSDK::UserData::Get();
-    });
+    Survive(
+        Files::ReadAll(Morva::VexelSDK::UserData::FilePath()), Count(100),
+        [&](const std::string& damaged) {
+            Files::Replace(Morva::VexelSDK::UserData::FilePath(), damaged);
+            Morva::VexelSDK::UserData::Reset();
+            EXPECT_FALSE(Morva::VexelSDK::UserData::Get().userId.empty());
+        },
+        [](const std::string& problem) { return problem.find("is unreadable and is made anew") != std::string::npos; });
 
+    // A damaged template or scene is refused as content that cannot be loaded, and the level plays on.
+    SceneManager::LoadScene("Level01Scene");
+    app.Step(30);
     int name = 0;
     for (const char* path : {"templates/enemies/melee", "templates/guns/rifle", "templates/ui/settings_popup"}) {
         const std::string original = Files::ReadAll(*Content::FindFile(std::string(path) + ".json"));
-        Survive(original, Count(50), [&](const std::string& damaged) {
-            const std::string copy = fmt::format("fuzz/template_{}", name++);
-            app.Write(copy + ".json", damaged);
-            const Ref<GameObject> loaded = Content::Load<GameObject>(copy);
-            Morva::EcsScene::GameObjectEntityCreation::Instantiate(
-                FindObjectOfType<Game::LevelController>()->GetWorld(), loaded, {0, 1, 0}, {});
-            app.Step(2);
-        });
+        Survive<ContentError>(
+            original, Count(50),
+            [&](const std::string& damaged) {
+                const std::string copy = fmt::format("fuzz/template_{}", name++);
+                app.Write(copy + ".json", damaged);
+                const Ref<GameObject> loaded = Content::Load<GameObject>(copy);
+                Morva::EcsScene::GameObjectEntityCreation::Instantiate(
+                    FindObjectOfType<Game::LevelController>()->GetWorld(), loaded, {0, 1, 0}, {});
+                app.Step(2);
+            },
+            Any);
     }
 
     const std::string scene = Files::ReadAll(*Content::FindFile("scenes/Level02Scene.json"));
-    Survive(scene, Count(8), [&](const std::string& damaged) {
-        app.Write("scenes/Level02Scene.json", damaged);
-        SceneManager::LoadScene("Level02Scene");
-        app.Step(3);
-    });
+    Survive<ContentError>(
+        scene, Count(8),
+        [&](const std::string& damaged) {
+            app.Write("scenes/Level02Scene.json", damaged);
+            SceneManager::LoadScene("Level02Scene");
+            app.Step(3);
+        },
+        Any);
     // After all that, a good level still plays.
     app.Write("scenes/Level02Scene.json", scene);
     SceneManager::LoadScene("Level02Scene");
@@ -233,8 +334,8 @@ TEST_F(Mutations, OfReplaysAreRefusedOrPlayed) {
         app.Step(int(pending.frames.size()) + 2);
         ++played;
     };
-    Survive(recording, Count(10), play);
-    Survive(recording, Count(30), damageValues, play);
+    Survive<Morva::Replay::ReplayFileError>(recording, Count(10), play, Any);
+    Survive<Morva::Replay::ReplayFileError>(recording, Count(30), damageValues, play, Any);
     EXPECT_GT(played, 0) << "some damage leaves a recording that still plays";
 }
 

@@ -137,5 +137,24 @@ TEST(Window, PlaysWithKeysAndMouseAndKeepsTheSoundSwitchThroughAClose) {
     EXPECT_THAT(NewestSave(data.Path() / "VivirAdode/player_data"), testing::HasSubstr(R"("soundOn":false)"));
 }
 
+TEST(Window, TakenAwayWithoutAWindowManagerEndsAsAnyClose) {
+    const VirtualDisplay display;
+    const Desktop desktop(display);
+    const Testing::TempFolder data;
+    const fs::path log = data.Path() / "output.txt";
+    Testing::Process game(Testing::GameProgram(), {.arguments = {"--editor", "--data-dir", data.Path().string()},
+                                                   .environment = {{"DISPLAY", display.Name()}},
+                                                   .outputFile = log});
+    ASSERT_TRUE(WaitFor(log, "Level Started", 60s)) << Engine::Files::ReadAll(log);
+    const std::string found = desktop.Do({"search", "--sync", "--name", "^Cordon"});
+
+    // With no window manager to ask, this destroys the window at once.
+    desktop.Do({"windowclose", found.substr(0, found.find('\n'))});
+    EXPECT_EQ(game.Wait(30s), 0) << Engine::Files::ReadAll(log);
+    const fs::path replays = data.Path() / "Library/Morva/Replays";
+    EXPECT_EQ(fs::exists(replays) ? std::distance(fs::directory_iterator(replays), {}) : 0, 1);
+    EXPECT_THAT(NewestSave(data.Path() / "VivirAdode/player_data"), testing::HasSubstr(R"("soundOn": true)"));
+}
+
 }  // namespace
 }  // namespace Cordon

@@ -12,9 +12,7 @@ namespace Testing {
 
 /// The console opens for "opensesame" (see gate_test.cpp).
 inline Morva::DevelopmentUI::GateSettings TestGate() {
-    return {"GxpJKl73QqmII07AEUU6Cau3KOmw8cIf7E/oYV3MxgU=",
-            "com.example.testgate",
-            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+    return {"LAl10xvWdrbc49e6UiUqYL1sU0gtWXKGRWIX1saOS7w=", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};
 }
 
 class ConsoleApp : public GameApp {

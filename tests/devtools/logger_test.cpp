@@ -40,7 +40,7 @@ std::vector<Entry> Entries(const std::string& file) {
     return entries;
 }
 
-std::string ReadLog() { return Files::ReadAll(Logger::LogFilePath()); }
+std::string ReadLog() { return Logger::ReadFullLog(); }
 
 TEST(Logger, WritesNumberedEntriesFromTheFirstOfEachRun) {
     Testing::GameApp app;

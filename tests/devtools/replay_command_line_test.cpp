@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "devtools/replay/recording.h"
 #include "engine/base/files.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
@@ -34,6 +35,13 @@ std::string RecordingWith(std::string_view size, std::string_view scene, std::st
                        size, scene, frames);
 }
 
+std::string TooManyFrames() {
+    std::string frames(OneFrame);
+    for (size_t count = 1; count <= Morva::Replay::ReplayConstants::MaxFrames; ++count)
+        fmt::format_to(std::back_inserter(frames), ",{}", OneFrame);
+    return frames;
+}
+
 TEST(ReplayCommandLine, RefusesAFileThatCannotBePlayedWithOneLineAndStatusTwo) {
     const std::string size = R"("width": 1280, "height": 720)";
     const std::string good = RecordingWith(size, "scenes/Level01Scene", OneFrame);
@@ -41,6 +49,7 @@ TEST(ReplayCommandLine, RefusesAFileThatCannotBePlayedWithOneLineAndStatusTwo) {
         const char* problem;
         std::optional<std::string> text;  // none: no file at all
         std::string_view says;
+        uintmax_t grownTo = 0;  // bytes, by zeros at its end
     } cases[] = {
         {"missing", std::nullopt, "No such file"},
         {"not JSON", "{\"width\": 12", "replay.replay"},
@@ -51,10 +60,13 @@ TEST(ReplayCommandLine, RefusesAFileThatCannotBePlayedWithOneLineAndStatusTwo) {
         {"negative time", RecordingWith(size, "scenes/Level01Scene", R"({"deltaTime": -0.01})"), "frame 0"},
         {"endless time", RecordingWith(size, "scenes/Level01Scene", R"({"deltaTime": 1e30})"), "frame 0"},
         {"unknown scene", RecordingWith(size, "scenes/Level99Scene", OneFrame), "Level99Scene"},
+        {"too many frames", RecordingWith(size, "scenes/Level01Scene", TooManyFrames()), "216001 frames"},
+        {"too large", good, "too large", Morva::Replay::ReplayConstants::MaxFileBytes + 1},
     };
-    for (const auto& [problem, text, says] : cases) {
+    for (const auto& [problem, text, says, grownTo] : cases) {
         TempFolder folder;
         if (text) folder.Write("replay.replay", *text);
+        if (grownTo) fs::resize_file(folder.Path() / "replay.replay", grownTo);
         const Ran run = Cordon(folder, {"--replay", (folder.Path() / "replay.replay").string()});
         EXPECT_EQ(run.status, 2) << problem << ": " << run.errors;
         EXPECT_THAT(run.errors, testing::HasSubstr(says)) << problem;

@@ -220,5 +220,19 @@ TEST(ReplayInputVisualizer, ShowsACircleUnderEachHeldFingerAndAFlashWhereOneGoes
     EXPECT_EQ(flashes(), 0);
 }
 
+TEST_F(Recorder, StopsAtTheFramesThatAReplayFileMayHold) {
+    app.Step();
+    // As if it had run for the hour.
+    auto& frames = const_cast<Recording&>(*TheRecorder().GetRecording()).frames;
+    frames.resize(ReplayConstants::MaxFrames - 1, frames.front());
+    app.Step(3);
+    EXPECT_EQ(frames.size(), ReplayConstants::MaxFrames);
+    EXPECT_EQ(app.log.Count("The recording is full at 216000 frames"), 1);
+
+    const std::optional<fs::path> saved = TheRecorder().SaveCurrentReplay();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ReadRecordingFile(*saved).frames.size(), ReplayConstants::MaxFrames);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -126,12 +126,16 @@ TEST(UserData, FillsWhatItsFileLacksAndReplacesAnUnreadableOne) {
     EXPECT_EQ(UserData::Get().network, "none");
     EXPECT_EQ(UserData::Get().GetDaysSinceInstall({3 * LocalTime::TicksPerDay - 1}), 2);
 
-    Files::Replace(file, R"({"watchedInterCount": 7, )");
-    app.Boot();
-    EXPECT_EQ(UserData::Get().watchedInterCount, 0);
-    EXPECT_THAT(Files::ReadAll(file), HasSubstr(UserData::Get().userId));
-    EXPECT_THAT(app.log.Problems(), ElementsAre(HasSubstr("unreadable")));
-    app.log.Clear();
+    for (const std::string& unreadable :
+         {std::string(R"({"watchedInterCount": 7, )"),
+          fmt::format(R"({{"watchedInterCount": 7, "network": "{}"}})", std::string(Files::MaxDataFileBytes, 'x'))}) {
+        Files::Replace(file, unreadable);
+        app.Boot();
+        EXPECT_EQ(UserData::Get().watchedInterCount, 0);
+        EXPECT_THAT(Files::ReadAll(file), HasSubstr(UserData::Get().userId));
+        EXPECT_THAT(app.log.Problems(), ElementsAre(HasSubstr("unreadable")));
+        app.log.Clear();
+    }
 }
 
 TEST(SupportEmail, CannotBeRedirectedOrCutByItsText) {

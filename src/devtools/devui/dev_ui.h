@@ -49,8 +49,9 @@ public:
     /// Null when there is none.
     DevUITabBase* FindTab(std::string_view uniqTabName) const;
 
-    std::string Encrypt(std::string_view clearText) const { return gate.Encrypt(clearText); }
-    /// The build's, at first. The key is derived here, once.
+    /// The gate's transformation of a typed text, which opens the console when it equals the build's check value.
+    std::string CheckValueOf(std::string_view typed) const { return gate.CheckValueOf(typed); }
+    /// The build's, at first.
     void SetGateSettings(GateSettings settings) { gate = ConsoleGate(std::move(settings)); }
     bool IsGateOpen() const { return !LoggedIn() && tapCounter >= nTapToOpen; }
     /// Hides the panel, and closes the gate with the typed text gone.

@@ -1,7 +1,6 @@
-// The console's password check: a typed text opens it when its cipher text equals the check value of the build.
+// The console's password check: a typed text opens it when its slow, salted hash equals the check value of the build.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +9,7 @@ namespace Morva::DevelopmentUI {
 
 /// Kept out of the sources: the build's configuration supplies them (see docs/devtools.md).
 struct GateSettings {
-    std::string hash;        // Base64 of 32 bytes: the cipher text of the password
-    std::string passPhrase;  // 20 characters
+    std::string hash;  // Base64 of 32 bytes: the check value of the password
     std::vector<unsigned char> salt;
 
     /// Empty when the build was configured without them.
@@ -22,31 +20,28 @@ struct GateSettings {
 
 class ConsoleGate {
 public:
-    static constexpr int SaltSize = 13;    // bytes
+    static constexpr int SaltSize = 16;    // bytes
     static constexpr int HashLength = 44;  // Base64 characters
+    /// Of PBKDF2, some tenth of a second on a desktop: every build holds the check value, and guessing the password
+    /// from it must cost that much a guess.
+    static constexpr int Rounds = 200'000;
 
     /// One that nothing opens.
     ConsoleGate() = default;
-    /// Derives the key once, here.
     explicit ConsoleGate(GateSettings settings);
 
     bool IsSetUp() const { return ready; }
 
-    /// UTF-16LE of the text, enciphered with AES-256 in CBC mode with PKCS#7 padding under a key and an initialisation
-    /// vector from PBKDF2 with HMAC-SHA1 and 1000 rounds over the pass phrase and the salt; in Base64. Empty when the
-    /// gate is not set up.
-    std::string Encrypt(std::string_view clearText) const;
+    /// PBKDF2 with HMAC-SHA256 and `Rounds` rounds over the text's UTF-8 bytes and the salt, 32 bytes, in Base64.
+    /// Empty when the gate is not set up.
+    std::string CheckValueOf(std::string_view typed) const;
     /// In a time that does not depend on how much of the text is right.
     bool Opens(std::string_view typed) const;
 
 private:
     std::string hash;
-    std::array<unsigned char, 32> key{};
-    std::array<unsigned char, 16> iv{};
+    std::vector<unsigned char> salt;
     bool ready = false;
 };
-
-/// Invalid sequences become U+FFFD.
-std::u16string ToUtf16(std::string_view utf8);
 
 }  // namespace Morva::DevelopmentUI

@@ -1,4 +1,4 @@
-// The build passes the three settings in as definitions of this one file (src/CMakeLists.txt).
+// The build passes the two settings in as definitions of this one file (src/CMakeLists.txt).
 #include <cctype>
 
 #include "devtools/devui/gate.h"
@@ -20,8 +20,6 @@ std::vector<unsigned char> FromHex(std::string_view hex) {
 
 }  // namespace
 
-GateSettings GateSettings::FromBuild() {
-    return {CORDON_CONSOLE_HASH, CORDON_CONSOLE_PASS_PHRASE, FromHex(CORDON_CONSOLE_SALT)};
-}
+GateSettings GateSettings::FromBuild() { return {CORDON_CONSOLE_HASH, FromHex(CORDON_CONSOLE_SALT)}; }
 
 }  // namespace Morva::DevelopmentUI

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <mutex>
 
 #include "devtools/devui/dev_ui.h"
@@ -113,7 +114,8 @@ std::string ReadFullLog() {
     const std::scoped_lock lock(Shared().lock);
     std::error_code missing;
     if (!fs::exists(Shared().file, missing)) return "Log file not found";
-    return Files::ReadAll(Shared().file);
+    // Only when a tester asks for it, and whole, however long a logged-in run has made it.
+    return Files::ReadAll(Shared().file, std::numeric_limits<uintmax_t>::max());
 }
 
 }  // namespace Morva::DevelopmentUI::Logger

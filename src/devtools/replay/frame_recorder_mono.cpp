@@ -56,7 +56,7 @@ void FrameRecorderMono::Awake() {
 void FrameRecorderMono::OnDestroy() { Engine::SceneManager::Current().sceneLoaded.Remove(sceneLoadedKey); }
 
 void FrameRecorderMono::OnSceneLoaded(const Engine::Scene& scene, Engine::LoadSceneMode mode) {
-    if (mode != Engine::LoadSceneMode::Single || !recording) return;
+    if (mode != Engine::LoadSceneMode::Single || !recording || Full()) return;
     recording->sceneChangeEvents.push_back({lastState, scene.GetPath(), static_cast<int>(recording->frames.size())});
 }
 
@@ -67,9 +67,19 @@ void FrameRecorderMono::Update() {
         Engine::Destroy(GetGameObject());
         return;
     }
-    if (!recording) return;
+    if (!recording || Full()) return;
     const Input::FingerInput::State& fingers = Input::FingerInput::Data().fingerStates;
     recording->frames.push_back({Engine::Time::DeltaTime(), {fingers.fingerCurrentStates, fingers.fingerOldStates}});
+}
+
+bool FrameRecorderMono::Full() {
+    if (recording->frames.size() < ReplayConstants::MaxFrames) return false;
+    if (!reportedFull) {
+        Engine::Log::Warning("[Morva] The recording is full at {} frames; later frames are not recorded",
+                             ReplayConstants::MaxFrames);
+        reportedFull = true;
+    }
+    return true;
 }
 
 void FrameRecorderMono::LateUpdate() { lastState = RandomState::Of(Engine::Random().GetState()); }

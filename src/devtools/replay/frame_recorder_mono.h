@@ -41,11 +41,14 @@ public:
 
 private:
     void OnSceneLoaded(const Engine::Scene& scene, Engine::LoadSceneMode mode);
+    /// At the most frames that a replay file may hold; says so once.
+    bool Full();
 
     std::optional<Recording> recording;
     RandomState lastState;  // at the end of the last frame
     RandomNameGenerator names;
     int sceneLoadedKey = 0;
+    bool reportedFull = false;
 };
 
 }  // namespace Morva::Replay

@@ -24,6 +24,9 @@ void CheckPlayable(const Recording& recording) {
     Check(recording.width > 0 && recording.height > 0 && recording.width <= MaxSide && recording.height <= MaxSide,
           fmt::format("its screen size {}x{} is not one a screen can have", recording.width, recording.height));
     Check(!recording.frames.empty(), "it holds no frames");
+    Check(recording.frames.size() <= ReplayConstants::MaxFrames,
+          fmt::format("it holds {} frames, more than the {} that a recording can have", recording.frames.size(),
+                      ReplayConstants::MaxFrames));
     Check(!recording.scenePath.empty(), "it names no scene");
     for (size_t index = 0; index < recording.frames.size(); ++index) {
         const float time = recording.frames[index].deltaTime;
@@ -64,7 +67,7 @@ Recording ParseRecording(std::string_view text) {
 Recording ReadRecordingFile(const std::filesystem::path& file) {
     std::string text;
     try {
-        text = Engine::Files::ReadAll(file);
+        text = Engine::Files::ReadAll(file, ReplayConstants::MaxFileBytes);
     } catch (const std::system_error& error) {
         throw ReplayFileError(error.what());
     }

@@ -12,6 +12,11 @@ namespace Morva::Replay {
 namespace ReplayConstants {
 inline constexpr std::string_view ReplayExtension = ".replay";
 inline constexpr int MaxNumberOfReplays = 64;  // files in the folder after a save
+/// An hour at 60 frames a second: a recording stops growing there, and a file of more frames is no replay.
+inline constexpr size_t MaxFrames = 216'000;
+/// What a file of that many frames may take at 2 KiB a frame, some twice as much as with two fingers held all along.
+/// A larger file is refused before it is read.
+inline constexpr uintmax_t MaxFileBytes = MaxFrames * 2048;
 }  // namespace ReplayConstants
 
 /// The engine generator's four words, signed as the file holds them.

@@ -28,16 +28,20 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
-    std::string ReadAll() const {
+    std::string ReadAll(uintmax_t maxBytes) const {
         struct stat status = {};
         if (fstat(descriptor, &status) != 0) Fail("read", path);
         if (!S_ISREG(status.st_mode)) Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        if (uintmax_t(status.st_size) > maxBytes) Fail("read", path, EFBIG);
 
         std::string content;
+        content.reserve(status.st_size);
         char block[16384];
         while (const ssize_t count = read(descriptor, block, sizeof block)) {
             if (count > 0) content.append(block, count);
             if (count < 0 && errno != EINTR) Fail("read", path);
+            // It may grow while it is read.
+            if (content.size() > maxBytes) Fail("read", path, EFBIG);
         }
         return content;
     }
@@ -78,16 +82,12 @@ fs::path CreateFolderOf(const fs::path& path) {
     return folder;
 }
 
-}  // namespace
-
-std::string ReadAll(const fs::path& path) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(); }
-
-void Replace(const fs::path& path, std::string_view content, std::optional<fs::file_time_type> newerThan) {
+void ReplaceIn(const fs::path& folder, const fs::path& path, std::string_view content,
+               std::optional<fs::file_time_type> newerThan) {
     // All files of a folder share the name aside, so threads and processes take turns.
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
 
-    const fs::path folder = CreateFolderOf(path);
     const OpenFile openFolder(folder, O_RDONLY | O_DIRECTORY);
     openFolder.Lock();
     const fs::path aside = folder / AsideName;
@@ -103,6 +103,36 @@ void Replace(const fs::path& path, std::string_view content, std::optional<fs::f
         throw;
     }
     openFolder.Sync();
+}
+
+}  // namespace
+
+std::string ReadAll(const fs::path& path, uintmax_t maxBytes) {
+    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(maxBytes);
+}
+
+void Replace(const fs::path& path, std::string_view content, std::optional<fs::file_time_type> newerThan) {
+    ReplaceIn(CreateFolderOf(path), path, content, newerThan);
+}
+
+void ReplaceRegularFile(const fs::path& path, std::string_view content) {
+    CheckReplaceable(path);
+    ReplaceIn(fs::absolute(path).parent_path(), path, content, {});
+}
+
+void CheckReplaceable(const fs::path& path) {
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                    "Cannot replace " + path.string() + ", which is no regular file");
+        }
+    } else if (errno != ENOENT) {
+        Fail("replace", path);
+    }
+    const fs::path folder = fs::absolute(path).parent_path();
+    if (stat(folder.c_str(), &status) != 0) Fail("write into", folder);
+    if (!S_ISDIR(status.st_mode)) Fail("write into", folder, ENOTDIR);
 }
 
 bool IsLeftAside(const fs::path& path) { return path.filename() == AsideName; }

@@ -40,6 +40,16 @@ bool IsIdentifier(const std::string& text) {
     return text.size() == IdentifierDigits && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+/// Empty when there is none yet. A file too large to be one is as damaged as any other text that is no identifier.
+std::string ReadStoredIdentifier(const fs::path& file) {
+    try {
+        return fs::exists(file) ? Files::ReadAll(file) : "";
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::file_too_large) throw;
+        return "";
+    }
+}
+
 /// Not from the game's generator, whose sequence must not depend on whether this is the first run.
 std::string NewIdentifier() {
     std::random_device entropy;
@@ -70,7 +80,7 @@ const std::string& AppInfo::DeviceIdentifier() {
     deviceIdentifier = NewIdentifier();
     const fs::path file = details.dataFolder / "installation_id";
     try {
-        const std::string stored = fs::exists(file) ? Files::ReadAll(file) : "";
+        const std::string stored = ReadStoredIdentifier(file);
         if (IsIdentifier(stored)) {
             deviceIdentifier = stored;
         } else {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/muted_standard_error.h"
+#include "engine/platform/lost_window.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver stays loaded, or whatever its globals hold would be reported as leaked by an unknown module.
@@ -66,7 +67,7 @@ GlSurface::VideoSystem::VideoSystem(Kind kind) {
 GlSurface::VideoSystem::~VideoSystem() { SDL_Quit(); }
 
 GlSurface::GlSurface(Kind kind, const std::string& title, Vec2i size)
-    : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    : video(kind), window(nullptr, LostWindow::Destroy), context(nullptr, SDL_GL_DeleteContext) {
     AskForGles3();
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   WindowFlags(kind)));

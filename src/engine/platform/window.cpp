@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/platform/gl_surface.h"
 #include "engine/platform/input_translator.h"
+#include "engine/platform/lost_window.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ Window::Window(const WindowOptions& options)
       resizable(options.resizable) {
     // Where the driver can, a late frame is shown at once instead of waiting for a whole refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    LostWindow::Watch(surface->Handle());
     UpdateDisplay();
 }
 
@@ -39,6 +41,19 @@ void Window::PumpEvents() {
             input->ReleaseAll();
         }
     }
+    if (LostWindow::IsLost(surface->Handle())) Close();
+}
+
+bool Window::IsGone() {
+    if (!LostWindow::AskIfLost(surface->Handle())) return false;
+    Close();
+    return true;
+}
+
+void Window::Close() {
+    closeRequested = true;
+    focused = false;
+    input->ReleaseAll();
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(surface->Handle()); }

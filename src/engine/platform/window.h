@@ -38,9 +38,13 @@ public:
     /// There is no point in drawing while it is.
     bool IsMinimised() const;
     bool CloseRequested() const { return closeRequested; }
+    /// Asks the display whether the window is still there, which it need not be without a window manager: then it
+    /// closes as when it is asked to, and must not be drawn into.
+    bool IsGone();
 
 private:
     void UpdateDisplay();
+    void Close();
 
     std::unique_ptr<GlSurface> surface;
     std::unique_ptr<InputTranslator> input;

@@ -162,6 +162,7 @@ void Application::Present() {
     services->gui.RunPass();
     if (!services->window || services->window->IsMinimised()) return;
     DrawFrame();
+    if (services->window->IsGone()) return;
     services->graphics->CopyToWindow(services->window->DrawableSize());
     services->window->Swap();
 }
@@ -180,7 +181,7 @@ Picture Application::TakeScreenshot() {
 }
 
 void Application::SaveScreenshot(const std::filesystem::path& file) {
-    Files::Replace(file, TakeScreenshot().EncodePng());
+    Files::ReplaceRegularFile(file, TakeScreenshot().EncodePng());
 }
 
 void Application::Run(std::optional<int64_t> frames) {

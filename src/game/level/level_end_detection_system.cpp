@@ -60,14 +60,14 @@ void LevelEndDetectionSystem::Update() {
 
 void LevelEndDetectionSystem::Win() {
     ++PlayerData::Get().lastUnlockedLevel;
+    // Paid before the save, so that a crash after the win loses neither the level nor its gold.
+    EndAndPay(GameState::LevelComplete, GameSettings::Instance().goldCoinPerKillOnWin);
     try {
         Morva::Save::SaveUtils::SaveAll();
     } catch (const std::exception& error) {
         // The level is won all the same, and the next save may well succeed.
         Engine::Log::Error("The progress could not be saved: {}", error.what());
     }
-    // The gold reaches the file with the next save.
-    EndAndPay(GameState::LevelComplete, GameSettings::Instance().goldCoinPerKillOnWin);
 
     const PrefabReferences& prefabs = PrefabReferences::Instance();
     Morva::Misc::StartCoroutine(

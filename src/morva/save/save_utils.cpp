@@ -1,5 +1,7 @@
 #include "morva/save/save_utils.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/platform/app_info.h"
@@ -75,6 +77,14 @@ ISerializedData& Adopt(std::unique_ptr<ISerializedData> data) {
     return adopted;
 }
 
+void WriteFile(ISerializedData& data, const fs::path& path) {
+    // A load takes the newest file, so this one must be it: also within one tick of the clock, or after it was set
+    // back.
+    const std::vector<ListedFile> others = ListNewestFirst(path.parent_path());
+    const auto newest = others.empty() ? std::nullopt : std::optional(others.front().writeTime);
+    Files::Replace(path, Serialize(data.GetType(), dynamic_cast<void*>(&data)).Dump(App::IsEditor()), newest);
+}
+
 }  // namespace
 
 ISerializedData& Load(const TypeInfo& type, Factory create) {
@@ -98,16 +108,29 @@ void RawSave(ISerializedData& data) {
     const SaveSettingsAttribute& settings = SettingsOf(data.GetType());
     const int fileCount = App::IsEditor() ? 1 : settings.backupNumber;
     // The index comes from a file, so it may be anything.
-    data.currentFileIdx = (std::max(data.currentFileIdx, 0) % fileCount + 1) % fileCount;
+    const int last = std::max(data.currentFileIdx, 0) % fileCount;
     data.applicationVersionAtLastSave = App::Version();
-    const fs::path path = GetFilePath(settings.fileName, data.currentFileIdx);
     data.OnBeforeSave();
 
-    // A load takes the newest file, so this one must be it: also within one tick of the clock, or after it was set
-    // back.
-    const std::vector<ListedFile> others = ListNewestFirst(path.parent_path());
-    const auto newest = others.empty() ? std::nullopt : std::optional(others.front().writeTime);
-    Files::Replace(path, Serialize(data.GetType(), dynamic_cast<void*>(&data)).Dump(App::IsEditor()), newest);
+    // A file that cannot be written (a folder in its place, a name the system refuses) passes the save on to the next
+    // file of the rotation, so that it is written whole somewhere; only when none can be written does the save fail.
+    std::vector<std::string> failures;
+    for (int step = 1; step <= fileCount; ++step) {
+        data.currentFileIdx = (last + step) % fileCount;
+        const fs::path path = GetFilePath(settings.fileName, data.currentFileIdx);
+        try {
+            WriteFile(data, path);
+        } catch (const std::system_error& error) {
+            failures.emplace_back(error.what());
+            continue;
+        }
+        for (const std::string& failure : failures)
+            Log::Error("The save went to {} instead: {}", path.string(), failure);
+        return;
+    }
+    throw std::system_error(
+        std::make_error_code(std::errc::io_error),
+        fmt::format("No file of {} can be written: {}", settings.fileName, fmt::join(failures, "; ")));
 }
 
 void SaveAll() {

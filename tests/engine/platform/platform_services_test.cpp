@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
 #include "engine/platform/quit_signals.h"
 #include "support/log_capture.h"
 #include "support/scoped_environment.h"
@@ -38,12 +39,15 @@ TEST_F(Platform, PreferencesOutlastTheRunUntilDeleted) {
 }
 
 TEST_F(Platform, DamagedPreferencesAreLoggedAndEmpty) {
-    for (const char* text : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": []})", R"({"a": 4294967297})"}) {
+    const std::string tooLarge = fmt::format(R"({{"a": 1, "b": "{}"}})", std::string(Files::MaxDataFileBytes, 'x'));
+    for (const std::string& text :
+         {std::string(), std::string(R"({"a": 1, "b)"), std::string("[1]"), std::string(R"({"a": 1, "b": []})"),
+          std::string(R"({"a": 4294967297})"), tooLarge}) {
         log.Clear();
         folder.Write("preferences.json", text);
         Restart();
-        EXPECT_FALSE(Preferences::HasKey("a")) << text;
-        EXPECT_EQ(log.Count("damaged"), 1) << text;
+        EXPECT_FALSE(Preferences::HasKey("a")) << text.substr(0, 50);
+        EXPECT_EQ(log.Count("damaged"), 1) << text.substr(0, 50);
     }
 }
 
@@ -76,6 +80,12 @@ TEST_F(Platform, TheDeviceIdentifierBelongsToTheInstallation) {
     EXPECT_EQ(App::DeviceIdentifier(), first);
     services.emplace(AppDetails{.dataFolder = folder.Path() / "other"});
     EXPECT_NE(App::DeviceIdentifier(), first);
+
+    // A file too large to be one is replaced as any other that holds no identifier.
+    const auto file = folder.Write("installation_id", first + std::string(Files::MaxDataFileBytes, ' '));
+    Restart();
+    EXPECT_NE(App::DeviceIdentifier(), first);
+    EXPECT_EQ(Files::ReadAll(file), App::DeviceIdentifier());
 }
 
 TEST_F(Platform, SignalsBecomeAQuitRequest) {

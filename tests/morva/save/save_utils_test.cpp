@@ -65,16 +65,18 @@ TEST_F(Saves, RotateAndTheLastWrittenLoadsWhateverTheClockSays) {
 }
 
 TEST_F(Saves, ADamagedFileIsLoggedAndTheNextOlderOneLoads) {
-    const std::string damaged[] = {"",
-                                   R"({"day": 9, "cou)",
-                                   std::string("\0\xff\xfe", 3),
-                                   R"({"day": "nine"})",
-                                   "[9]",
-                                   "null",
-                                   std::string(50000, '['),
-                                   R"({"counts": {"keys": ["a", "a"], "values": [1, 2]}})",
-                                   R"({"counts": {"keys": ["a"], "values": []}})",
-                                   "a folder"};
+    const std::string damaged[] = {
+        "",
+        R"({"day": 9, "cou)",
+        std::string("\0\xff\xfe", 3),
+        R"({"day": "nine"})",
+        "[9]",
+        "null",
+        std::string(50000, '['),
+        R"({"counts": {"keys": ["a", "a"], "values": [1, 2]}})",
+        R"({"counts": {"keys": ["a"], "values": []}})",
+        fmt::format(R"({{"day": 9, "more": "{}"}})", std::string(Files::MaxDataFileBytes, 'x')),
+        "a folder"};
     SaveDay(1);
     const auto goodTime = fs::last_write_time(File(1));
     for (const std::string& text : damaged) {
@@ -90,16 +92,34 @@ TEST_F(Saves, ADamagedFileIsLoggedAndTheNextOlderOneLoads) {
     }
 }
 
-TEST_F(Saves, AFailedWriteLosesNothingAndLeavesNothingBehind) {
+TEST_F(Saves, AFileThatCannotBeWrittenPassesTheSaveOnAndOnlyNoFileAtAllFailsIt) {
     SaveDay(1);
     fs::create_directories(File(2) / "in the way");
-    EXPECT_THROW(SaveDay(2), std::system_error);
-    fs::remove_all(File(2));
-    EXPECT_THAT(FileNames(), UnorderedElementsAre("diary_1.data"));
+    SaveDay(2);
+    EXPECT_THAT(app.log.Problems(), testing::ElementsAre(testing::AllOf(
+                                        testing::HasSubstr("The save went to " + File(0).string() + " instead"),
+                                        testing::HasSubstr(File(2).string()))));
+    app.log.Clear();
+    EXPECT_EQ(LoadAnew().day, 2);
+    SaveDay(3);
+    EXPECT_EQ(LoadAnew().day, 3);
+    EXPECT_EQ(SaveUtils::Load<Diary>().currentFileIdx, 1);
+
+    for (const int index : {0, 1}) {
+        fs::remove(File(index));
+        fs::create_directories(File(index) / "in the way");
+    }
+    EXPECT_THAT([] { SaveDay(4); }, testing::ThrowsMessage<std::system_error>(testing::AllOf(
+                                        testing::HasSubstr(File(0).string()), testing::HasSubstr(File(1).string()),
+                                        testing::HasSubstr(File(2).string()))));
+    EXPECT_THAT(app.log.Problems(), testing::IsEmpty());
+    for (const int index : {0, 1, 2}) fs::remove_all(File(index));
+    SaveDay(5);
+    EXPECT_THAT(FileNames(), UnorderedElementsAre("diary_2.data"));
 
     // What a crash in the middle of a write leaves is whole here, and is still not taken for a save.
-    fs::copy_file(File(1), SaveUtils::GetDirectory("diary") / ".writing");
-    fs::remove(File(1));
+    fs::copy_file(File(2), SaveUtils::GetDirectory("diary") / ".writing");
+    fs::remove(File(2));
     EXPECT_TRUE(LoadAnew().isNew);
 }
 
