@@ -153,10 +153,18 @@ void Content::LoadJson(const Json& json, std::string_view name, Loaded& entry) {
 }
 
 Asset& Content::LoadInline(const TypeInfo& reference, const Json& json) {
-    const Json* type = json.Find("type");
-    Asset& asset = NewAsset(AssetType(type ? type->AsString() : reference.targetName));
+    const Json* typeName = json.Find("type");
+    const TypeInfo& type = AssetType(typeName ? typeName->AsString() : reference.targetName);
+    // A scene is read again at every load: without this, each load would add its models and materials anew.
+    std::string key = std::string(type.fullName) + '\n' + json.Dump();
+    if (const auto found = inlineAssets.find(key); found != inlineAssets.end()) {
+        if (!reference.accepts(*found->second)) throw JsonError(fmt::format("expected a {}", reference.targetName));
+        return *found->second;
+    }
+    Asset& asset = NewAsset(type);
     if (!reference.accepts(asset)) throw JsonError(fmt::format("expected a {}", reference.targetName));
     ReadAsset(asset, json);
+    inlineAssets.emplace(std::move(key), &asset);
     return asset;
 }
 

@@ -59,11 +59,20 @@ public:
 
     /// `reference` is the type of the Ref that is to point at the result.
     Object& LoadFor(const TypeInfo& reference, std::string_view path);
-    /// An asset that is written out in place of a path.
+    /// An asset that is written out in place of a path. Read once for each distinct text, and then shared.
     Asset& LoadInline(const TypeInfo& reference, const Json& json);
     /// Throws for one that is still being read: it would contain itself.
     const GameObject& LoadCompleteTemplate(std::string_view path);
     const std::vector<std::string>& LayerNames() const { return layerNames; }
+
+    /// How much content is held: the files read and the assets made. Both grow only while something is loaded for
+    /// the first time, since everything is kept until the application ends.
+    struct Held {
+        size_t files = 0;
+        size_t assets = 0;
+        bool operator==(const Held&) const = default;
+    };
+    Held Holds() const { return {loaded.size(), assets.size()}; }
 
 private:
     struct Loaded {
@@ -83,6 +92,9 @@ private:
     std::vector<std::string> layerNames{"Default"};
     std::map<std::string, Loaded, std::less<>> loaded;
     std::vector<std::unique_ptr<Asset>> assets;
+    /// Assets written in place, by their type and text: the same text anywhere gives the same asset, as the same
+    /// path does.
+    std::map<std::string, Asset*, std::less<>> inlineAssets;
     Scene templates{"Templates", "", false};
 };
 

@@ -63,6 +63,24 @@ TEST_F(ContentFiles, ATemplateBuiltOnAnotherIsNamedAfterItsOwnFile) {
     EXPECT_EQ(Find<Link>("street_lamp").targets.at(0).Get(), &Find("street_lamp").GetTransform());
 }
 
+TEST_F(ContentFiles, AnAssetWrittenInPlaceIsReadOncePerTextHoweverOftenItsSceneLoads) {
+    app.Write("scenes/street.json", R"({"objects": [
+        {"name": "A", "components": {"Link": {"paint": {"color": [0, 1, 0]}}}},
+        {"name": "B", "components": {"Link": {"paint": {"color": [0, 1, 0]}}}},
+        {"name": "C", "components": {"Link": {"paint": {"type": "Paint", "color": [1, 0, 0]}}}}]})");
+    app.BootScene("street");
+    const Ref<Paint> green = Find<Link>("A").paint;
+    EXPECT_EQ(Find<Link>("B").paint, green);
+    EXPECT_EQ(Find<Link>("C").paint->color, Colors::Red);
+    const Content::Held held = Content::Current().Holds();
+    for (int load = 0; load < 3; ++load) {
+        SceneManager::LoadScene("street");
+        app.Step();
+        EXPECT_EQ(Find<Link>("A").paint, green) << "load " << load;
+        EXPECT_EQ(Content::Current().Holds(), held) << "load " << load;
+    }
+}
+
 TEST_F(ContentFiles, BrokenFilesNameTheFileAndThePlace) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"name\": }", "line 2"},
