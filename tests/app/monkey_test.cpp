@@ -137,6 +137,10 @@ TEST(Monkey, RandomInputThroughEveryScreenLogsNoExceptionAndLeavesMemoryFlat) {
         visited.insert(scene);
         if (memoryInMenu) ++changes;
         if (visited.size() < RoundOfScenes || scene != "MainMenu") continue;
+        // The test's own copy of the log would grow with every touch: only its problems are kept, to fail the test.
+        const std::vector<std::string> problems = app.log.Problems();
+        ASSERT_THAT(problems, testing::IsEmpty()) << "frame " << frame;
+        app.log.Clear();
         lastMemoryInMenu = Testing::ResidentMemory();
         if (!memoryInMenu) memoryInMenu = lastMemoryInMenu;
         changesMeasured = changes;

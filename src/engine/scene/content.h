@@ -59,8 +59,19 @@ public:
 
     /// `reference` is the type of the Ref that is to point at the result.
     Object& LoadFor(const TypeInfo& reference, std::string_view path);
-    /// An asset that is written out in place of a path. Read once for each distinct text, and then shared.
+    /// An asset that is written out in place of a path. Within a ReadingFile, read once for its place in the file:
+    /// every later read of the file gives the same asset there, and another place its own.
     Asset& LoadInline(const TypeInfo& reference, const Json& json);
+
+    /// While one lives, the objects of that file are being read. A scene is read at every load, and without this each
+    /// load would make its models and materials anew, to be kept until the end.
+    class ReadingFile {
+    public:
+        explicit ReadingFile(std::string file);
+        ReadingFile(const ReadingFile&) = delete;
+        ~ReadingFile();
+    };
+
     /// Throws for one that is still being read: it would contain itself.
     const GameObject& LoadCompleteTemplate(std::string_view path);
     const std::vector<std::string>& LayerNames() const { return layerNames; }
@@ -92,8 +103,14 @@ private:
     std::vector<std::string> layerNames{"Default"};
     std::map<std::string, Loaded, std::less<>> loaded;
     std::vector<std::unique_ptr<Asset>> assets;
-    /// Assets written in place, by their type and text: the same text anywhere gives the same asset, as the same
-    /// path does.
+
+    /// A file whose objects are being read, and how often each asset text has come in it so far.
+    struct Reading {
+        std::string file;
+        std::map<std::string, int, std::less<>> seen;
+    };
+    std::vector<Reading> reading;  // the innermost last: a scene's file may load a template's
+    /// Assets written in place, by file, type, text and how often that text came before in the file.
     std::map<std::string, Asset*, std::less<>> inlineAssets;
     Scene templates{"Templates", "", false};
 };
