@@ -1,4 +1,6 @@
-// Random fingers, keys, clicks, resizes and losses of focus, through the menu, the levels and their popups.
+// Random fingers, keys, clicks, resizes, losses of focus and scene changes, through the menu, the levels and their
+// popups, and the memory that the scenes leave behind.
+#include <optional>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@
 #include "game/level/custom_scene_manager.h"
 #include "support/fingers.h"
 #include "support/game_app.h"
+#include "support/resident_memory.h"
 
 namespace Cordon {
 namespace {
@@ -18,6 +21,8 @@ using namespace Engine;
 
 /// Frames of 1/60 s; the long form sets this to 216000, an hour of game time.
 constexpr const char* FramesVariable = "CORDON_MONKEY_FRAMES";
+/// The menu and the five level scenes.
+constexpr int RoundOfScenes = 6;
 
 class Monkey {
 public:
@@ -37,7 +42,7 @@ public:
             Resize();
         else if (roll < 241)
             LoseFocusForAWhile();
-        else if (roll < 243)
+        else if (roll < 247)
             ChangeScene();
         app.Step();
     }
@@ -97,9 +102,11 @@ private:
         fingersDown.fill(false);
     }
 
-    /// As the console's scene tab does; a player would need far longer to get there.
+    /// As the console's scene tab does; a player would need far longer to get there. The first changes visit the menu
+    /// and every level scene in turn, so that memory counts from a round that has loaded all they hold.
     void ChangeScene() {
-        const int level = Pick(0, 6);
+        const int level = changes < RoundOfScenes ? changes : Pick(0, 6);
+        ++changes;
         level == 0 ? Game::CustomSceneManager::LoadMainMenu() : Game::CustomSceneManager::LoadLevel(level);
     }
 
@@ -108,19 +115,42 @@ private:
     Testing::TestApp& app;
     std::mt19937 random{5};
     std::array<bool, 4> fingersDown{};
+    int changes = 0;
 };
 
-TEST(Monkey, RandomInputThroughEveryScreenLogsNoException) {
+TEST(Monkey, RandomInputThroughEveryScreenLogsNoExceptionAndLeavesMemoryFlat) {
     Testing::GameApp app;
     app.BootScene("Preload");
     const char* frames = std::getenv(FramesVariable);
     Monkey monkey(app);
     std::set<std::string> visited;
+    std::string scene = SceneManager::GetActiveScene().GetName();
+    // Measured on arrival in the menu, which holds least: from the first arrival after a round of every scene, when
+    // all that stays for the run has been loaded, to the last.
+    std::optional<double> memoryInMenu;
+    double lastMemoryInMenu = 0;
+    int changes = 0, changesMeasured = 0;
     for (int frame = 0; frame < (frames ? std::atoi(frames) : 6000); ++frame) {
         monkey.Act();
-        visited.insert(SceneManager::GetActiveScene().GetName());
+        if (SceneManager::GetActiveScene().GetName() == scene) continue;
+        scene = SceneManager::GetActiveScene().GetName();
+        visited.insert(scene);
+        if (memoryInMenu) ++changes;
+        if (visited.size() < RoundOfScenes || scene != "MainMenu") continue;
+        // The test's own copy of the log would grow with every touch: only its problems are kept, to fail the test.
+        const std::vector<std::string> problems = app.log.Problems();
+        ASSERT_THAT(problems, testing::IsEmpty()) << "frame " << frame;
+        app.log.Clear();
+        lastMemoryInMenu = Testing::ResidentMemory();
+        if (!memoryInMenu) memoryInMenu = lastMemoryInMenu;
+        changesMeasured = changes;
     }
-    EXPECT_GE(visited.size(), 3u);
+    ASSERT_EQ(visited.size(), RoundOfScenes);
+    EXPECT_GE(changesMeasured, 10);
+    if (Testing::MemoryIsMeasured) {
+        EXPECT_LT(lastMemoryInMenu, memoryInMenu.value_or(0) + 2)
+            << "MiB after " << changesMeasured << " scene changes, from " << memoryInMenu.value_or(0);
+    }
     // The test app fails the test for any error or exception left in the log.
 }
 

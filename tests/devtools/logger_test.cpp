@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/platform/preferences.h"
 #include "support/game_app.h"
+#include "support/process.h"
 
 using namespace Engine;
 namespace Logger = Morva::DevelopmentUI::Logger;
@@ -148,6 +149,40 @@ TEST(Logger, EntriesOfTwoThreadsStayWholeAndInCounterOrder) {
     }
 }
 
+TEST(Logger, ReplacesALinkInPlaceOfTheFileAndNeverWritesThroughIt) {
+    Testing::GameApp app;
+    app.Boot();
+    const Testing::TempFolder outside;
+    // Whatever the link points at, inside the data folder or outside it, keeps what it held, or stays missing.
+    const struct {
+        fs::path target;
+        bool exists;
+    } cases[] = {{outside.Path() / "elsewhere.txt", true},
+                 {app.DataFolder() / "inside.txt", true},
+                 {outside.Path() / "missing.txt", false}};
+    for (const auto& [target, exists] : cases) {
+        if (exists) Files::Replace(target, "kept");
+        fs::remove(Logger::LogFilePath());
+        fs::create_symlink(target, Logger::LogFilePath());
+        Log::Info("written beside {}", target.filename().string());
+        EXPECT_FALSE(fs::is_symlink(Logger::LogFilePath())) << target;
+        EXPECT_EQ(Entries(ReadLog()).back().text, fmt::format("written beside {}\n", target.filename().string()));
+        if (exists) {
+            EXPECT_EQ(Files::ReadAll(target), "kept");
+        } else {
+            EXPECT_FALSE(fs::exists(target));
+        }
+    }
+
+    // Nor does the cut at start-up copy what a link points at into the log.
+    Files::Replace(outside.Path() / "long.txt", std::string(100, 'x'));
+    fs::remove(Logger::LogFilePath());
+    fs::create_symlink(outside.Path() / "long.txt", Logger::LogFilePath());
+    Logger::TruncateLogFile(Logger::LogFilePath(), {.threshold = 64, .kept = 32});
+    EXPECT_TRUE(fs::is_symlink(Logger::LogFilePath()));
+    EXPECT_EQ(Files::ReadAll(outside.Path() / "long.txt"), std::string(100, 'x'));
+}
+
 TEST(Logger, MakesTheFileAgainAndReportsAFailedAppendOnceOutsideTheLog) {
     Testing::GameApp app;
     app.Boot();
@@ -168,6 +203,21 @@ TEST(Logger, MakesTheFileAgainAndReportsAFailedAppendOnceOutsideTheLog) {
     fs::remove(Logger::LogFilePath());
     Log::Info("back");
     EXPECT_EQ(Entries(ReadLog()).back().text, "back\n");
+}
+
+TEST(Logger, AFileSizeLimitFailsTheAppendAsAFullDiskDoesAndTheGameGoesOn) {
+    const Testing::TempFolder data;
+    std::string output;
+    // Only the game is limited: its output goes through a pipe to a file that may grow.
+    const std::string limited = R"({ prlimit --fsize=1500 "$0" "$@"; echo "ended with $?"; } 2>&1 | cat)";
+    Testing::Run("/bin/sh",
+                 {.arguments = {"-c", limited, Testing::GameProgram().string(), "--headless", "--frames", "300",
+                                "--data-dir", data.Path().string()}},
+                 output);
+    EXPECT_THAT(output, testing::HasSubstr("ended with 0")) << "SIGXFSZ ends it with 153";
+    EXPECT_THAT(output, testing::HasSubstr("[Logger] Cannot append to the log file: "));
+    EXPECT_THAT(output, testing::HasSubstr("File too large"));
+    EXPECT_EQ(fs::file_size(data.Path() / "VivirAdode" / "Logs" / "log.txt"), 1500);
 }
 
 }  // namespace

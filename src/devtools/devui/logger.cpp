@@ -99,6 +99,8 @@ void OnLogMessageReceived(std::string_view message, std::string_view trace, LogT
 
 void TruncateLogFile(const fs::path& file, TruncationLimits limits) {
     std::error_code missing;
+    // A link in place of the file is never read through: the first append replaces it.
+    if (fs::is_symlink(file, missing)) return;
     const uintmax_t size = fs::file_size(file, missing);
     if (missing) return;
     Log::Info("TruncateLogFile {} Log file size: {} kb", TrueOrFalse(size >= limits.threshold), size / 1024);

@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <system_error>
 
@@ -139,9 +140,18 @@ bool IsLeftAside(const fs::path& path) { return path.filename() == AsideName; }
 
 void Append(const fs::path& path, std::string_view content) {
     CreateFolderOf(path);
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK).Write(content);
+    // A link in place of the file is taken away, as Replace would replace it; one that comes back before the open
+    // makes the open fail, rather than be followed.
+    std::error_code missing;
+    if (fs::is_symlink(path, missing)) unlink(path.c_str());
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW).Write(content);
 }
 
 fs::path ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// Ignored, the signal gives way to EFBIG from the write itself.
+OversizedWritesFail::OversizedWritesFail() : former(std::signal(SIGXFSZ, SIG_IGN)) {}
+
+OversizedWritesFail::~OversizedWritesFail() { std::signal(SIGXFSZ, former); }
 
 }  // namespace Engine::Files

@@ -34,9 +34,22 @@ void CheckReplaceable(const std::filesystem::path& path);
 /// takes it away; whoever lists a folder should pass it over.
 bool IsLeftAside(const std::filesystem::path& path);
 
-/// Creates the file and its folders when they are missing.
+/// Creates the file and its folders when they are missing. Never writes through a symbolic link: one in place of the
+/// file is replaced by a file of its own.
 void Append(const std::filesystem::path& path, std::string_view content);
 
 std::filesystem::path ExecutableFolder();
+
+/// While one lives, a write past the process's limit on file sizes (RLIMIT_FSIZE) fails and throws, as a write to a
+/// full disk does, where it would otherwise end the process with SIGXFSZ. The application holds one.
+class OversizedWritesFail {
+public:
+    OversizedWritesFail();
+    OversizedWritesFail(const OversizedWritesFail&) = delete;
+    ~OversizedWritesFail();
+
+private:
+    void (*former)(int);
+};
 
 }  // namespace Engine::Files

@@ -80,6 +80,8 @@ struct Application::Services {
         guiRenderer.emplace();
     }
 
+    // First, since everything below may write files.
+    Files::OversizedWritesFail oversizedWritesFail;
     PlatformServices platform;
     Display display;
     InputQueue input;

@@ -118,6 +118,7 @@ Object& Content::LoadFile(const std::string& file, const TypeInfo* fileAssetType
 
     // Entered before its fields are read, so that files may refer to each other.
     Loaded& entry = loaded[file];
+    const ReadingFile readingFile(file);
     try {
         InFile(file, [&] {
             const std::string bytes = Files::ReadAll(*onDisk);
@@ -153,12 +154,27 @@ void Content::LoadJson(const Json& json, std::string_view name, Loaded& entry) {
 }
 
 Asset& Content::LoadInline(const TypeInfo& reference, const Json& json) {
-    const Json* type = json.Find("type");
-    Asset& asset = NewAsset(AssetType(type ? type->AsString() : reference.targetName));
+    const Json* typeName = json.Find("type");
+    const TypeInfo& type = AssetType(typeName ? typeName->AsString() : reference.targetName);
+    std::string key;
+    if (!reading.empty()) {
+        std::string text = std::string(type.fullName).append("\n").append(json.Dump());
+        key = fmt::format("{}\n{}\n{}", reading.back().file, reading.back().seen[text]++, text);
+    }
+    if (const auto found = inlineAssets.find(key); !key.empty() && found != inlineAssets.end()) {
+        if (!reference.accepts(*found->second)) throw JsonError(fmt::format("expected a {}", reference.targetName));
+        return *found->second;
+    }
+    Asset& asset = NewAsset(type);
     if (!reference.accepts(asset)) throw JsonError(fmt::format("expected a {}", reference.targetName));
     ReadAsset(asset, json);
+    if (!key.empty()) inlineAssets.emplace(std::move(key), &asset);
     return asset;
 }
+
+Content::ReadingFile::ReadingFile(std::string file) { Current().reading.push_back({std::move(file), {}}); }
+
+Content::ReadingFile::~ReadingFile() { Current().reading.pop_back(); }
 
 void Content::ReadAsset(Asset& asset, const Json& json) {
     Deserialize(asset.GetType(), RecordOf(asset), json,

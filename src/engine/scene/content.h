@@ -59,11 +59,31 @@ public:
 
     /// `reference` is the type of the Ref that is to point at the result.
     Object& LoadFor(const TypeInfo& reference, std::string_view path);
-    /// An asset that is written out in place of a path.
+    /// An asset that is written out in place of a path. Within a ReadingFile, read once for its place in the file:
+    /// every later read of the file gives the same asset there, and another place its own.
     Asset& LoadInline(const TypeInfo& reference, const Json& json);
+
+    /// While one lives, the objects of that file are being read. A scene is read at every load, and without this each
+    /// load would make its models and materials anew, to be kept until the end.
+    class ReadingFile {
+    public:
+        explicit ReadingFile(std::string file);
+        ReadingFile(const ReadingFile&) = delete;
+        ~ReadingFile();
+    };
+
     /// Throws for one that is still being read: it would contain itself.
     const GameObject& LoadCompleteTemplate(std::string_view path);
     const std::vector<std::string>& LayerNames() const { return layerNames; }
+
+    /// How much content is held: the files read and the assets made. Both grow only while something is loaded for
+    /// the first time, since everything is kept until the application ends.
+    struct Held {
+        size_t files = 0;
+        size_t assets = 0;
+        bool operator==(const Held&) const = default;
+    };
+    Held Holds() const { return {loaded.size(), assets.size()}; }
 
 private:
     struct Loaded {
@@ -83,6 +103,15 @@ private:
     std::vector<std::string> layerNames{"Default"};
     std::map<std::string, Loaded, std::less<>> loaded;
     std::vector<std::unique_ptr<Asset>> assets;
+
+    /// A file whose objects are being read, and how often each asset text has come in it so far.
+    struct Reading {
+        std::string file;
+        std::map<std::string, int, std::less<>> seen;
+    };
+    std::vector<Reading> reading;  // the innermost last: a scene's file may load a template's
+    /// Assets written in place, by file, type, text and how often that text came before in the file.
+    std::map<std::string, Asset*, std::less<>> inlineAssets;
     Scene templates{"Templates", "", false};
 };
 

@@ -33,6 +33,7 @@ std::future<Json> StartParsing(const Scene& scene, std::launch policy) {
 /// Leaves the scene empty when it throws.
 void Build(Scene& scene, std::future<Json>& parsing) {
     try {
+        const Content::ReadingFile reading(scene.GetPath() + ".json");
         InFile(scene.GetPath() + ".json", [&] {
             const Json json = parsing.get();
             const Json* objects = json.Find("objects");

@@ -63,6 +63,28 @@ TEST_F(ContentFiles, ATemplateBuiltOnAnotherIsNamedAfterItsOwnFile) {
     EXPECT_EQ(Find<Link>("street_lamp").targets.at(0).Get(), &Find("street_lamp").GetTransform());
 }
 
+TEST_F(ContentFiles, AnAssetWrittenInPlaceIsReadOnceForItsPlaceHoweverOftenItsSceneLoads) {
+    // A and B write the same text, each in a place of its own.
+    app.Write("scenes/street.json", R"({"objects": [
+        {"name": "A", "components": {"Link": {"paint": {"color": [0, 1, 0]}}}},
+        {"name": "B", "components": {"Link": {"paint": {"color": [0, 1, 0]}}}},
+        {"name": "C", "components": {"Link": {"paint": {"type": "Paint", "color": [1, 0, 0]}}}}]})");
+    app.BootScene("street");
+    const Ref<Paint> first[] = {Find<Link>("A").paint, Find<Link>("B").paint, Find<Link>("C").paint};
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(first[1]->color, Colors::Green);
+    EXPECT_EQ(first[2]->color, Colors::Red);
+    const Content::Held held = Content::Current().Holds();
+    for (int load = 0; load < 3; ++load) {
+        SceneManager::LoadScene("street");
+        app.Step();
+        const Ref<Paint> again[] = {Find<Link>("A").paint, Find<Link>("B").paint, Find<Link>("C").paint};
+        EXPECT_THAT(again, testing::ElementsAreArray(first)) << "load " << load;
+        EXPECT_EQ(Content::Current().Holds().assets, held.assets) << "load " << load;
+        EXPECT_EQ(Content::Current().Holds().files, held.files) << "load " << load;
+    }
+}
+
 TEST_F(ContentFiles, BrokenFilesNameTheFileAndThePlace) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"name\": }", "line 2"},

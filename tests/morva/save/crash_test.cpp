@@ -37,8 +37,8 @@ TEST(SaveCrash, AWriteThatFailsLosesNothing) {
     tally.padding = Tally::PaddingFor(tally.count);
     SaveUtils::SaveAll();
 
-    // A file that may grow no larger than this fails its write as a full disk does.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A file that may grow no larger than this fails its write as a full disk does, where the process would otherwise
+    // be ended by SIGXFSZ: the application itself must see to that.
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit before = limit;
@@ -48,7 +48,6 @@ TEST(SaveCrash, AWriteThatFailsLosesNothing) {
     tally.padding = Tally::PaddingFor(tally.count);
     EXPECT_THROW(SaveUtils::SaveAll(), std::system_error);
     setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, SIG_DFL);
 
     SaveUtils::Reset();
     const Tally& loaded = SaveUtils::Load<Tally>();
