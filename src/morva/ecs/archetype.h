@@ -36,6 +36,12 @@ public:
         return static_cast<ComponentPool<T>*>(poolsById[ComponentId<T>()]);
     }
 
+    /// The same without the check of the type, for a caller that has made it with ComponentId<T>().
+    template <class T>
+    ComponentPool<T>* GetIncludedPool() const {
+        return static_cast<ComponentPool<T>*>(poolsById[ComponentInfo<T>::id]);
+    }
+
     /// Runs the entity constructors on a row whose values are all written.
     void ConstructNewEntity(int entityIdx);
 

@@ -48,9 +48,9 @@ void EntityCommandBuffer::ExecuteBatch() {
 inline void EntityCommandBuffer::UpdateBitSet(ComponentOperation& operation) {
     if (!world.IsEntityAlive(operation.entityId)) return;
     BitSet& components = world.entityDataList[operation.entityId.idx].componentBitSet;
-    if (!operation.IsAdd()) return components.ClearBit(operation.componentId);
-    operation.newComponent = !components.IsBitSet(operation.componentId);
-    components.SetBit(operation.componentId);
+    if (!operation.IsAdd()) return components.ClearKnownBit(operation.componentId);
+    operation.newComponent = !components.HasKnownBit(operation.componentId);
+    components.SetKnownBit(operation.componentId);
 }
 
 inline void EntityCommandBuffer::WriteValue(ComponentOperation operation) {

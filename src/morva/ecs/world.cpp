@@ -8,6 +8,8 @@
 namespace Morva::Ecs {
 namespace {
 
+uint64_t lastSerial = 0;
+
 [[noreturn]] void FailDead(const Entity& entity) {
     throw std::logic_error(fmt::format("{} is not alive", entity.ToString()));
 }
@@ -22,7 +24,8 @@ inline EntityId SwapAndRemoveEntity(Archetype& archetype, int row) {
 
 }  // namespace
 
-World::World(int entityCapacity) : entityDataList(entityCapacity, entityCapacity / 4), entityCommandBuffer(*this) {
+World::World(int entityCapacity)
+    : entityDataList(entityCapacity, entityCapacity / 4), serial(++lastSerial), entityCommandBuffer(*this) {
     ComponentIdManager::Init();
 }
 
@@ -64,10 +67,12 @@ Query& World::CreateQuery(const ComponentMask& componentMask) {
     return query;
 }
 
-void World::UnlockComponentOperation() {
-    if (componentOperationLock == 0) throw std::logic_error("The world is not locked");
-    if (--componentOperationLock == 0) entityCommandBuffer.ExecuteOperations();
+Query& World::Remember(Query& query, QueryCache& cache) {
+    cache = {serial, &query};
+    return query;
 }
+
+void World::FailNotLocked() { throw std::logic_error("The world is not locked"); }
 
 Archetype& World::CreateArchetype(const BitSet& componentBitSet) {
     const auto [archetype, isNew] = archetypeMap.GetArchetype(componentBitSet);
@@ -97,7 +102,7 @@ EntityData& World::LiveSlot(EntityId entityId) {
 
 void World::AddNewComponent(EntityId entityId, int componentId, void* value, StoreFunction store) {
     EntityData& slot = LiveSlot(entityId);
-    slot.componentBitSet.SetBit(componentId);
+    slot.componentBitSet.SetKnownBit(componentId);
     const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
     const int row = target.archetype.entities.numberOfItems;
 
@@ -110,8 +115,8 @@ void World::AddNewComponent(EntityId entityId, int componentId, void* value, Sto
 
 void World::RemoveComponentNow(EntityId entityId, int componentId) {
     BitSet& components = LiveSlot(entityId).componentBitSet;
-    if (!components.IsBitSet(componentId)) return;
-    components.ClearBit(componentId);
+    if (!components.HasKnownBit(componentId)) return;
+    components.ClearKnownBit(componentId);
     MoveToArchetypeOfSet(entityId);
 }
 

@@ -1,6 +1,7 @@
 // The entities of one scene, with their components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,13 +12,13 @@
 #include "morva/ecs/entity_data_list.h"
 #include "morva/ecs/entity_handle.h"
 #include "morva/ecs/hash_buckets.h"
+#include "morva/ecs/query.h"
 
 namespace Morva::Ecs {
 
 class EntityConstructorFactory;
 class Filter;
 class FirstFailure;
-class Query;
 
 /// For the main thread only. While a pass runs, destroys, adds and removes are recorded, and applied when the outermost
 /// pass ends; those whose entity is dead by then are skipped. Outside a pass, adding to or removing from a dead entity
@@ -65,7 +66,7 @@ public:
     /// False for a dead entity.
     template <class T>
     bool HasComponent(EntityId entity) {
-        return entityDataList[entity.idx].componentBitSet.IsBitSet(ComponentId<T>()) && IsEntityAlive(entity);
+        return entityDataList[entity.idx].componentBitSet.HasKnownBit(ComponentId<T>()) && IsEntityAlive(entity);
     }
 
     /// Starts a filter (filter.h).
@@ -74,11 +75,21 @@ public:
     EntityConstructorFactory C();
     /// One for each mask value, for the life of the world.
     Query& GetQuery(const ComponentMask& componentMaskRef);
+    /// The same, first trying the query that `cache` holds: a place in the code mostly asks for one mask.
+    Query& GetQuery(const ComponentMask& componentMaskRef, QueryCache& cache) {
+        if (cache.world == serial && cache.query->componentMask == componentMaskRef) [[likely]]
+            return *cache.query;
+        return Remember(GetQuery(componentMaskRef), cache);
+    }
 
     /// Passes hold the lock; it is a nesting count, not a thread lock.
     void LockComponentOperations() { ++componentOperationLock; }
     /// The unlock that brings the count to zero applies what was recorded.
-    void UnlockComponentOperation();
+    void UnlockComponentOperation() {
+        if (componentOperationLock == 0) [[unlikely]]
+            FailNotLocked();
+        if (--componentOperationLock == 0) entityCommandBuffer.ExecuteOperations();
+    }
 
     // For code that gives a fresh entity all its components at once. None of this is deferred.
 
@@ -96,6 +107,8 @@ private:
     using StoreFunction = void (*)(IComponentPool& pool, int row, void* value);
 
     Query& CreateQuery(const ComponentMask& componentMask);
+    Query& Remember(Query& query, QueryCache& cache);
+    [[noreturn]] static void FailNotLocked();
     EntityData& LiveSlot(EntityId entityId);
     void AddNewComponent(EntityId entityId, int componentId, void* value, StoreFunction store);
     void RemoveComponentNow(EntityId entityId, int componentId);
@@ -104,6 +117,7 @@ private:
     [[noreturn]] void FailMissingComponent(EntityId entityId, int componentId);
 
     TypeManager::Pin typesPin;
+    const uint64_t serial;                        // unlike the address, never shared with an earlier world
     std::vector<std::unique_ptr<Query>> queries;  // in creation order
     HashBuckets<Query> queryMap;
     EntityCommandBuffer entityCommandBuffer;
