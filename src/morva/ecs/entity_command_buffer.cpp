@@ -32,8 +32,9 @@ void EntityCommandBuffer::ExecuteBatch() {
         for (int i = begin; i < end; ++i) UpdateBitSet(componentOperations[i]);
         for (int i = begin; i < end; ++i) {
             const EntityId entityId = componentOperations[i].entityId;
-            if (world.IsEntityAlive(entityId)) failure.Guard([&] { world.MoveToArchetypeOfSet(entityId); });
+            if (world.IsEntityAlive(entityId)) failure.Guard([&] { world.MoveInBatch(entityId); });
         }
+        failure.Guard([&] { world.FinishMoves(); });
         for (int i = begin; i < end; ++i) failure.Guard([&] { WriteValue(componentOperations[i]); });
         begin = end;
     }

@@ -113,7 +113,7 @@ private:
                                             ComponentPool<Ts>&... pools) {
         for (int first = 0; first < rows; first += RowsPerChunk) {
             const int count = rows - first < RowsPerChunk ? rows - first : RowsPerChunk;
-            VisitChunk(iterator, archetype, first, count, &pools[first]...);
+            VisitChunk(iterator, archetype, first, count, &pools.RowInStorage(first)...);
         }
     }
 

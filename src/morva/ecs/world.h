@@ -42,9 +42,15 @@ public:
             GetComponent<T>(entityId) = std::move(componentValue);
             return;
         }
-        AddNewComponent(entityId, ComponentId<T>(), &componentValue, [](IComponentPool& pool, int row, void* value) {
-            static_cast<ComponentPool<T>&>(pool).SetNewComponent(row, std::move(*static_cast<T*>(value)));
-        });
+        const ArchetypeMap::Lookup target = MoveForNewComponent(entityId, ComponentId<T>());
+        const int row = entityDataList[entityId.idx].archetypeIdx;
+        try {
+            target.archetype.GetIncludedPool<T>()->SetNewComponent(row, std::move(componentValue));
+        } catch (...) {
+            if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
+            throw;
+        }
+        if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
     }
 
     template <class T>
@@ -57,10 +63,12 @@ public:
     template <class T>
     T& GetComponent(EntityId entity) {
         const EntityData& slot = entityDataList[entity.idx];
-        if (slot.generationId == entity.generationId && slot.archetype) {
-            if (ComponentPool<T>* pool = slot.archetype->GetComponentPool<T>()) return (*pool)[slot.archetypeIdx];
+        if (slot.generationId == entity.generationId && slot.archetype) [[likely]] {
+            // A type that is not listed has the id 0, which no pool has; it fails below.
+            if (ComponentPool<T>* pool = slot.archetype->GetIncludedPool<T>()) [[likely]]
+                return (*pool)[slot.archetypeIdx];
         }
-        FailMissingComponent(entity, ComponentId<T>());
+        FailMissingComponent<T>(entity);
     }
 
     /// False for a dead entity.
@@ -104,24 +112,47 @@ public:
 
 private:
     friend class EntityCommandBuffer;
-    using StoreFunction = void (*)(IComponentPool& pool, int row, void* value);
 
     Query& CreateQuery(const ComponentMask& componentMask);
     Query& Remember(Query& query, QueryCache& cache);
     [[noreturn]] static void FailNotLocked();
-    EntityData& LiveSlot(EntityId entityId);
-    void AddNewComponent(EntityId entityId, int componentId, void* value, StoreFunction store);
+    EntityData& LiveSlot(EntityId entityId) {
+        EntityData& slot = entityDataList[entityId.idx];
+        if (slot.generationId != entityId.generationId) [[unlikely]]
+            FailNotAlive(entityId);
+        return slot;
+    }
+    [[noreturn]] void FailNotAlive(EntityId entityId);
+    /// The archetype of the slot's set, which differs from that of the slot's archetype by one component.
+    ArchetypeMap::Lookup ArchetypeAfterChangeOf(EntityData& slot, int componentId);
+    /// Gives the entity the component's bit and its new row, which holds the default value. Offering a new archetype to
+    /// the queries is left to the caller, after it has written the value.
+    ArchetypeMap::Lookup MoveForNewComponent(EntityId entityId, int componentId);
     void RemoveComponentNow(EntityId entityId, int componentId);
     void MoveToArchetypeOfSet(EntityId entityId);
+    /// The same for a batch, which calls FinishMoves before it reads or writes a row: the columns of a run of moves of
+    /// one kind wait, to be moved together.
+    void MoveInBatch(EntityId entityId);
+    void FinishMoves();
+    bool CanWait(Archetype& old, Archetype& newArchetype);
     void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure);
     [[noreturn]] void FailMissingComponent(EntityId entityId, int componentId);
+    /// Without returning, so that a loop of reads keeps its values in registers.
+    template <class T>
+    [[noreturn, gnu::cold, gnu::noinline]] void FailMissingComponent(EntityId entityId) {
+        FailMissingComponent(entityId, ComponentId<T>());
+    }
 
     TypeManager::Pin typesPin;
     const uint64_t serial;                        // unlike the address, never shared with an earlier world
     std::vector<std::unique_ptr<Query>> queries;  // in creation order
     HashBuckets<Query> queryMap;
     EntityCommandBuffer entityCommandBuffer;
-    Transition lastTransition;  // kept, because moves come in runs of the same kind
+    Transition lastTransition;   // kept, because moves come in runs of the same kind
+    Neighbours firstArchetypes;  // of entities that have had no component yet
+    /// The rows that the entities of the run left, in order. The run moves between the archetypes of lastTransition,
+    /// and none of the components that it drops has a reset hook.
+    std::vector<int> waitingMoves;
     int componentOperationLock = 0;
 };
 
