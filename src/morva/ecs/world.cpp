@@ -122,38 +122,28 @@ void World::RemoveComponentNow(EntityId entityId, int componentId) {
     EntityData& slot = LiveSlot(entityId);
     if (!slot.componentBitSet.HasKnownBit(componentId)) return;
     slot.componentBitSet.ClearKnownBit(componentId);
-    const auto [archetype, isNew] = ArchetypeAfterChangeOf(slot, componentId);
-    if (&archetype == slot.archetype) return;
-
-    FirstFailure failure;
-    MoveRow(entityId, archetype, failure);
-    if (isNew) UpdateQueries(archetype);
-    failure.Rethrow();
+    const ArchetypeMap::Lookup target = ArchetypeAfterChangeOf(slot, componentId);
+    if (&target.archetype != slot.archetype) MoveTo(entityId, target);
 }
 
-void World::MoveToArchetypeOfSet(EntityId entityId) {
-    const EntityData& slot = entityDataList[entityId.idx];
-    const auto [archetype, isNew] = archetypeMap.GetArchetype(slot.componentBitSet);
-    if (&archetype == slot.archetype) return;
-
+void World::MoveTo(EntityId entityId, ArchetypeMap::Lookup target) {
     FirstFailure failure;
-    MoveRow(entityId, archetype, failure);
-    if (isNew) UpdateQueries(archetype);
+    MoveRow(entityId, target.archetype, failure);
+    if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
     failure.Rethrow();
 }
 
 void World::MoveInBatch(EntityId entityId) {
     EntityData& slot = entityDataList[entityId.idx];
-    const auto [archetype, isNew] = archetypeMap.GetArchetype(slot.componentBitSet);
+    const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
+    Archetype& archetype = target.archetype;
     if (&archetype == slot.archetype) return;
     Archetype* const old = slot.archetype;
     Transition& plan = lastTransition;
     if (!waitingMoves.empty() && (plan.source != old || plan.target != &archetype)) FinishMoves();
-    if (waitingMoves.empty()) {
-        if (isNew || !old || !CanWait(*old, archetype)) {
-            MoveToArchetypeOfSet(entityId);
-            return;
-        }
+    if (waitingMoves.empty() && (target.newArchetypeGenerated || !old || !CanWait(*old, archetype))) {
+        MoveTo(entityId, target);
+        return;
     }
 
     // MoveRow without the columns.

@@ -129,9 +129,10 @@ private:
     /// the queries is left to the caller, after it has written the value.
     ArchetypeMap::Lookup MoveForNewComponent(EntityId entityId, int componentId);
     void RemoveComponentNow(EntityId entityId, int componentId);
-    void MoveToArchetypeOfSet(EntityId entityId);
-    /// The same for a batch, which calls FinishMoves before it reads or writes a row: the columns of a run of moves of
-    /// one kind wait, to be moved together.
+    /// Offers the archetype to the queries if the lookup made it.
+    void MoveTo(EntityId entityId, ArchetypeMap::Lookup target);
+    /// Into the archetype of the slot's set, for a batch, which calls FinishMoves before it reads or writes a row: the
+    /// columns of a run of moves of one kind wait, to be moved together.
     void MoveInBatch(EntityId entityId);
     void FinishMoves();
     bool CanWait(Archetype& old, Archetype& newArchetype);

@@ -125,6 +125,7 @@ TEST_F(WorldTest, ABatchMovesRowsAsTheSameChangesMadeOneByOne) {
                 entities.back().AddComponent(B{.value = i});
                 if (i % 3 == 0) entities.back().AddComponent(Tag{});
             }
+            target.Q().Include<A>().GetQuery();  // so that it must learn of the archetypes that the changes make
             hookCalls.clear();
             target.LockComponentOperations();
             if (!inPass) target.UnlockComponentOperation();
