@@ -28,15 +28,26 @@ void Archetype::ConstructNewEntity(int entityIdx) {
 
 std::string Archetype::ToString() const { return ComponentIdManager::GetComponentNames(componentIds); }
 
+void Neighbours::Remember(int componentId, Archetype& archetype) {
+    for (auto& [id, known] : neighbours) {
+        if (id == componentId) {
+            known = &archetype;
+            return;
+        }
+    }
+    neighbours.emplace_back(componentId, &archetype);
+}
+
 void Transition::Plan(const Archetype& from, const Archetype& to) {
     source = &from;
     target = &to;
-    addedPools.clear();
-    oldColumns.clear();
+    addedCount = 0;
+    oldCount = 0;
     for (const int id : to.componentIds) {
-        if (!from.GetComponentPool(id)) addedPools.push_back(to.GetComponentPool(id));
+        if (!from.GetComponentPool(id)) addedPools[addedCount++] = to.GetComponentPool(id);
     }
-    for (const int id : from.componentIds) oldColumns.push_back({from.GetComponentPool(id), to.GetComponentPool(id)});
+    for (const int id : from.componentIds)
+        oldColumns[oldCount++] = {from.GetComponentPool(id), to.GetComponentPool(id)};
 }
 
 ArchetypeMap::Lookup ArchetypeMap::FindOrCreate(const BitSet& componentBitSet) {

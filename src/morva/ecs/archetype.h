@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "morva/ecs/bit_set.h"
@@ -18,6 +19,23 @@ class IEntityConstructor {
 public:
     virtual ~IEntityConstructor() = default;
     virtual void Construct(Archetype& archetype, int entryIdx) = 0;
+};
+
+/// Archetypes whose sets differ from one set by a single component, learnt from the moves made so far.
+class Neighbours {
+public:
+    /// Null when no move has gone there yet.
+    Archetype* Find(int componentId) const {
+        for (const auto& [id, archetype] : neighbours) {
+            if (id == componentId) return archetype;
+        }
+        return nullptr;
+    }
+
+    void Remember(int componentId, Archetype& archetype);
+
+private:
+    std::vector<std::pair<int, Archetype*>> neighbours;  // few: only the moves that have happened
 };
 
 /// Row r of every pool belongs to `entities[r]`.
@@ -36,6 +54,12 @@ public:
         return static_cast<ComponentPool<T>*>(poolsById[ComponentId<T>()]);
     }
 
+    /// The same without the check of the type, for a caller that has made it with ComponentId<T>().
+    template <class T>
+    ComponentPool<T>* GetIncludedPool() const {
+        return static_cast<ComponentPool<T>*>(poolsById[ComponentInfo<T>::id]);
+    }
+
     /// Runs the entity constructors on a row whose values are all written.
     void ConstructNewEntity(int entityIdx);
 
@@ -47,6 +71,8 @@ public:
     const std::vector<int> componentIds;                                // ascending
     const std::vector<std::unique_ptr<IComponentPool>> componentPools;  // parallel to componentIds
     std::vector<std::shared_ptr<IEntityConstructor>> entityConstructors;
+    /// With one component more or less.
+    Neighbours neighbours;
 
 private:
     IComponentPool* poolsById[ComponentIdLimit] = {};
@@ -63,8 +89,11 @@ struct Transition {
 
     const Archetype* source = nullptr;
     const Archetype* target = nullptr;
-    std::vector<IComponentPool*> addedPools;
-    std::vector<Column> oldColumns;  // in ascending id order
+    // Of fixed size: a move walks them while the pools' hooks run, and nothing may reallocate them meanwhile.
+    int addedCount = 0;
+    int oldCount = 0;
+    IComponentPool* addedPools[ComponentIdLimit] = {};
+    Column oldColumns[ComponentIdLimit] = {};  // in ascending id order
 };
 
 class ArchetypeMap {

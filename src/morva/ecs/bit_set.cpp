@@ -5,24 +5,24 @@
 namespace Morva::Ecs {
 
 bool BitSet::IsSubsetOf(const BitSet& other) const {
-    for (int word = 0; word < WordLimit; ++word) {
-        if ((sets[word] & ~other.sets[word]) != 0) return false;
+    for (int block = 0; block < BlockLimit; ++block) {
+        if ((blocks[block] & ~other.blocks[block]) != 0) return false;
     }
     return true;
 }
 
 bool BitSet::AnyMatchingBits(const BitSet& other) const {
-    for (int word = 0; word < WordLimit; ++word) {
-        if ((sets[word] & other.sets[word]) != 0) return true;
+    for (int block = 0; block < BlockLimit; ++block) {
+        if ((blocks[block] & other.blocks[block]) != 0) return true;
     }
     return false;
 }
 
 std::vector<int> BitSet::Iterate() const {
     std::vector<int> ids;
-    for (int word = 0; word < WordLimit; ++word) {
-        for (uint32_t rest = sets[word]; rest != 0; rest &= rest - 1) {
-            ids.push_back(word * SetBitLenght + std::countr_zero(rest));
+    for (int block = 0; block < BlockLimit; ++block) {
+        for (uint64_t rest = blocks[block]; rest != 0; rest &= rest - 1) {
+            ids.push_back(block * BlockBits + std::countr_zero(rest));
         }
     }
     return ids;
@@ -30,7 +30,7 @@ std::vector<int> BitSet::Iterate() const {
 
 int BitSet::NumberOfSetBits() const {
     int count = 0;
-    for (const uint32_t word : sets) count += std::popcount(word);
+    for (const uint64_t block : blocks) count += std::popcount(block);
     return count;
 }
 

@@ -23,29 +23,32 @@ public:
     static Position GetIdx(int componentPoolIdx);
 
     bool IsBitSet(int componentPoolIdx) const {
-        const auto [word, bit] = GetIdx(componentPoolIdx);
-        return (sets[word] >> bit & 1) != 0;
+        GetIdx(componentPoolIdx);
+        return HasKnownBit(componentPoolIdx);
     }
 
-    // These two write every word, which compiles to a few wide stores. A set is usually compared right after it has
-    // changed, and that wide read would stall behind the store of a single word.
-
     void SetBit(int componentPoolIdx) {
-        const auto [word, bit] = GetIdx(componentPoolIdx);
-        const uint32_t flag = 1u << bit;
-        for (int i = 0; i < WordLimit; ++i) sets[i] |= i == word ? flag : 0;
+        GetIdx(componentPoolIdx);
+        SetKnownBit(componentPoolIdx);
     }
 
     void ClearBit(int componentPoolIdx) {
-        const auto [word, bit] = GetIdx(componentPoolIdx);
-        const uint32_t flag = 1u << bit;
-        for (int i = 0; i < WordLimit; ++i) sets[i] &= ~(i == word ? flag : 0);
+        GetIdx(componentPoolIdx);
+        ClearKnownBit(componentPoolIdx);
     }
+
+    // For an id that ComponentId<T>() has given: it lies within the words in use, so it needs no range check.
+
+    bool HasKnownBit(int componentId) const {
+        return (blocks[componentId / BlockBits] >> componentId % BlockBits & 1) != 0;
+    }
+    void SetKnownBit(int componentId) { blocks[componentId / BlockBits] |= Flag(componentId); }
+    void ClearKnownBit(int componentId) { blocks[componentId / BlockBits] &= ~Flag(componentId); }
 
     void ClearAll() { *this = {}; }
     BitSet Clone() const { return *this; }
 
-    bool IsSame(const BitSet& other) const { return std::memcmp(sets, other.sets, sizeof sets) == 0; }
+    bool IsSame(const BitSet& other) const { return std::memcmp(blocks, other.blocks, sizeof blocks) == 0; }
     bool IsSubsetOf(const BitSet& other) const;
     bool AnyMatchingBits(const BitSet& other) const;
 
@@ -53,16 +56,22 @@ public:
     std::vector<int> Iterate() const;
     int NumberOfSetBits() const;
 
+    /// The OR of all words.
     static uint32_t Hash(const BitSet& bitSet) {
-        uint32_t hash = 0;
-        for (const uint32_t word : bitSet.sets) hash |= word;
-        return hash;
+        uint64_t hash = 0;
+        for (const uint64_t block : bitSet.blocks) hash |= block;
+        return static_cast<uint32_t>(hash | hash >> SetBitLenght);
     }
 
 private:
-    static constexpr int WordLimit = ComponentIdLimit / SetBitLenght;
+    // The words are kept two by two, in blocks of 64 bits: half as many steps for every operation, and a change is a
+    // store of the same width as the reads of a comparison, which can then take the value straight from the store.
+    static constexpr int BlockBits = 2 * SetBitLenght;
+    static constexpr int BlockLimit = ComponentIdLimit / BlockBits;
 
-    uint32_t sets[WordLimit] = {};
+    static uint64_t Flag(int componentId) { return uint64_t{1} << componentId % BlockBits; }
+
+    uint64_t blocks[BlockLimit] = {};
 };
 
 namespace BitSetFactory {

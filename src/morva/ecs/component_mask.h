@@ -16,7 +16,7 @@ struct ComponentMask {
 
     template <class T>
     void Include() {
-        Include(ComponentId<T>());
+        includeComponentSet.SetKnownBit(ComponentId<T>());
     }
 
     void Set(const ComponentMask& other) { *this = other; }

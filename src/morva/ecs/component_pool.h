@@ -1,6 +1,7 @@
 // One column of an archetype: the values of one component type, a row for each entity.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -33,6 +34,14 @@ private:
 
     /// Append, copy and remove in one call, moving the value. `otherPool` must be of the same type.
     virtual void TakeRow(IComponentPool& otherPool, int componentIdxAtOther) = 0;
+
+    // The same steps for a run of moves of one kind, one call for all the rows, in the order given.
+
+    virtual void TakeRows(IComponentPool& otherPool, std::span<const int> rowsAtOther) = 0;
+    virtual void AddComponents(int count) = 0;
+    /// Only for a type without a reset hook.
+    virtual void RemoveRows(std::span<const int> rows) = 0;
+    virtual bool HasResetHook() const = 0;
 };
 
 /// Every row from Count() on holds a default value, so a removed component keeps nothing alive.
@@ -50,6 +59,8 @@ public:
     static inline AssignFunction Assign = nullptr;
 
     T& operator[](int i) { return components[i]; }
+    /// Without the range check, for a row below Count().
+    T& RowInStorage(int i) { return components.InStorage(i); }
     int Count() const { return components.numberOfItems; }
 
     void SetNewComponent(int idx, T value) {
@@ -77,10 +88,30 @@ public:
 
 private:
     void TakeRow(IComponentPool& otherPool, int componentIdxAtOther) override {
+        Take(static_cast<ComponentPool&>(otherPool), componentIdxAtOther);
+    }
+
+    void TakeRows(IComponentPool& otherPool, std::span<const int> rowsAtOther) override {
         auto& other = static_cast<ComponentPool&>(otherPool);
-        T& row = other[componentIdxAtOther];
+        for (const int row : rowsAtOther) Take(other, row);
+    }
+
+    void AddComponents(int count) override {
+        for (int i = 0; i < count; ++i) components.Add();
+    }
+
+    void RemoveRows(std::span<const int> rows) override {
+        for (const int row : rows) FillFromEnd(components.InStorage(row));
+    }
+
+    bool HasResetHook() const override { return Reset != nullptr; }
+
+    void Take(ComponentPool& other, int rowAtOther) {
+        T& row = other.RowInStorage(rowAtOther);
+        T& last = other.RowInStorage(--other.components.numberOfItems);
         components.Add() = std::move(row);
-        other.FillFromEnd(row);
+        if (&row != &last) row = std::move(last);
+        last = T();
     }
 
     void FillFromEnd(T& row) {

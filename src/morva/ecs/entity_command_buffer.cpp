@@ -32,8 +32,9 @@ void EntityCommandBuffer::ExecuteBatch() {
         for (int i = begin; i < end; ++i) UpdateBitSet(componentOperations[i]);
         for (int i = begin; i < end; ++i) {
             const EntityId entityId = componentOperations[i].entityId;
-            if (world.IsEntityAlive(entityId)) failure.Guard([&] { world.MoveToArchetypeOfSet(entityId); });
+            if (world.IsEntityAlive(entityId)) failure.Guard([&] { world.MoveInBatch(entityId); });
         }
+        failure.Guard([&] { world.FinishMoves(); });
         for (int i = begin; i < end; ++i) failure.Guard([&] { WriteValue(componentOperations[i]); });
         begin = end;
     }
@@ -48,9 +49,9 @@ void EntityCommandBuffer::ExecuteBatch() {
 inline void EntityCommandBuffer::UpdateBitSet(ComponentOperation& operation) {
     if (!world.IsEntityAlive(operation.entityId)) return;
     BitSet& components = world.entityDataList[operation.entityId.idx].componentBitSet;
-    if (!operation.IsAdd()) return components.ClearBit(operation.componentId);
-    operation.newComponent = !components.IsBitSet(operation.componentId);
-    components.SetBit(operation.componentId);
+    if (!operation.IsAdd()) return components.ClearKnownBit(operation.componentId);
+    operation.newComponent = !components.HasKnownBit(operation.componentId);
+    components.SetKnownBit(operation.componentId);
 }
 
 inline void EntityCommandBuffer::WriteValue(ComponentOperation operation) {

@@ -3,23 +3,7 @@
 #include "morva/ecs/first_failure.h"
 
 namespace Morva::Ecs {
-namespace {
-
-constinit ComponentMask cachedComponentMask;
-
-}  // namespace
-
 void FilterExtensions::Init() { cachedComponentMask = {}; }
-
-Filter World::Q() { return {*this, cachedComponentMask}; }
-
-Filter::Pass::Pass(Filter filter)
-    : query(filter.GetQuery()), archetypeCount(static_cast<int>(query.archetypes.size())), lockedWorld(filter.world) {
-    lockedWorld->LockComponentOperations();
-    for (int i = 0; i < archetypeCount; ++i) {
-        query.archetypeEntityNumberBuffer[i] = query.archetypes[i]->entities.numberOfItems;
-    }
-}
 
 void Filter::Pass::EndAfterFailure() noexcept {
     try {

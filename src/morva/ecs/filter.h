@@ -11,6 +11,9 @@ namespace Morva::Ecs {
 
 namespace FilterExtensions {
 
+/// The mask of every filter: Q() clears it.
+inline constinit ComponentMask cachedComponentMask;
+
 /// Start-up hook: clears the scratch mask.
 void Init();
 
@@ -41,11 +44,13 @@ public:
     Filter For(Iterator&& iterator) const {
         static_assert(std::is_invocable_v<Iterator&, Ts&...> || std::is_invocable_v<Iterator&, Entity, Ts&...>,
                       "The callback of For<A, B> takes (A&, B&) or (Entity, A&, B&)");
-        Pass pass(Include<Ts...>());
+        static constinit QueryCache cache;
+        Include<Ts...>();
+        Pass pass(*world, world->GetQuery(*componentMask, cache));
         for (int i = 0; i < pass.archetypeCount; ++i) {
             Archetype& archetype = *pass.query.archetypes[i];
             const int rows = pass.query.archetypeEntityNumberBuffer[i];
-            if (rows > 0) VisitRows(iterator, archetype, rows, *archetype.GetComponentPool<Ts>()...);
+            if (rows > 0) VisitRows(iterator, archetype, rows, *archetype.GetIncludedPool<Ts>()...);
         }
         pass.End();
         return *this;
@@ -78,7 +83,13 @@ private:
     /// Holds the world's lock, and fixes which rows are visited.
     class Pass {
     public:
-        explicit Pass(Filter filter);
+        Pass(World& world, Query& query)
+            : query(query), archetypeCount(static_cast<int>(query.archetypes.size())), lockedWorld(&world) {
+            world.LockComponentOperations();
+            for (int i = 0; i < archetypeCount; ++i) {
+                query.archetypeEntityNumberBuffer[i] = query.archetypes[i]->entities.numberOfItems;
+            }
+        }
         Pass(const Pass&) = delete;
         ~Pass() {
             if (lockedWorld) EndAfterFailure();
@@ -102,7 +113,7 @@ private:
                                             ComponentPool<Ts>&... pools) {
         for (int first = 0; first < rows; first += RowsPerChunk) {
             const int count = rows - first < RowsPerChunk ? rows - first : RowsPerChunk;
-            VisitChunk(iterator, archetype, first, count, &pools[first]...);
+            VisitChunk(iterator, archetype, first, count, &pools.RowInStorage(first)...);
         }
     }
 
@@ -120,5 +131,7 @@ private:
 
     Archetype* FirstOccupiedArchetype() const;
 };
+
+inline Filter World::Q() { return {*this, FilterExtensions::cachedComponentMask}; }
 
 }  // namespace Morva::Ecs

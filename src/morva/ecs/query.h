@@ -1,6 +1,7 @@
 // A world's standing answer to one mask: the archetypes that the mask accepts.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     std::vector<int> archetypeEntityNumberBuffer;
     /// Told, in order, of each archetype that joins. A listener must not add another.
     std::vector<std::function<void(Archetype&)>> OnNewArchetype;
+};
+
+/// The query that one place in the code found last, and in which world.
+struct QueryCache {
+    uint64_t world = 0;  // no world has the serial 0
+    Query* query = nullptr;
 };
 
 }  // namespace Morva::Ecs

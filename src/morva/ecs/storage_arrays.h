@@ -2,6 +2,8 @@
 // themselves, and an index is tested against the storage that exists, not against that count.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -57,13 +59,18 @@ public:
     T& Add() {
         if (numberOfItems >= capacity) [[unlikely]]
             AddChunk();
-        return (*this)[numberOfItems++];
+        return InStorage(numberOfItems++);
     }
 
     /// The elements up to the next multiple of ChunkSize follow this one in memory.
     T& operator[](int i) {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(capacity)) FailIndex(i);
+        return InStorage(i);
+    }
+
+    /// Without the range check, for an index below Capacity().
+    T& InStorage(int i) {
         const auto index = static_cast<unsigned>(i);
-        if (index >= static_cast<unsigned>(capacity)) FailIndex(i);
         return itemArrays[index / ChunkSize][index % ChunkSize];
     }
 
@@ -72,13 +79,25 @@ public:
     int numberOfItems = 0;
 
 private:
+    // Chunks are cut from blocks that double up to this many chunks, so that consecutive chunks mostly lie one after
+    // the other: a walk over the array then reads memory in long runs.
+    static constexpr int MaxChunksPerBlock = 32;
+
     [[gnu::noinline]] void AddChunk() {
-        itemArrays.push_back(std::make_unique<T[]>(ChunkSize));
+        if (usedOfBlock == chunksOfBlock) {
+            chunksOfBlock = std::clamp(static_cast<int>(itemArrays.size()), 1, MaxChunksPerBlock);
+            blocks.push_back(std::make_unique<T[]>(static_cast<size_t>(chunksOfBlock) * ChunkSize));
+            usedOfBlock = 0;
+        }
+        itemArrays.push_back(&blocks.back()[static_cast<size_t>(usedOfBlock++) * ChunkSize]);
         capacity += ChunkSize;
     }
 
     int capacity = 0;
-    std::vector<std::unique_ptr<T[]>> itemArrays;
+    int chunksOfBlock = 0;
+    int usedOfBlock = 0;
+    std::vector<T*> itemArrays;
+    std::vector<std::unique_ptr<T[]>> blocks;
 };
 
 }  // namespace Morva::Ecs

@@ -1,5 +1,6 @@
 #include "morva/ecs/world.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "morva/ecs/first_failure.h"
@@ -7,6 +8,8 @@
 
 namespace Morva::Ecs {
 namespace {
+
+uint64_t lastSerial = 0;
 
 [[noreturn]] void FailDead(const Entity& entity) {
     throw std::logic_error(fmt::format("{} is not alive", entity.ToString()));
@@ -22,7 +25,8 @@ inline EntityId SwapAndRemoveEntity(Archetype& archetype, int row) {
 
 }  // namespace
 
-World::World(int entityCapacity) : entityDataList(entityCapacity, entityCapacity / 4), entityCommandBuffer(*this) {
+World::World(int entityCapacity)
+    : entityDataList(entityCapacity, entityCapacity / 4), serial(++lastSerial), entityCommandBuffer(*this) {
     ComponentIdManager::Init();
 }
 
@@ -42,7 +46,8 @@ void World::DestroyEntity(EntityId entityId) {
     if (Archetype* archetype = entityDataList[entityId.idx].archetype) {
         const int row = entityDataList[entityId.idx].archetypeIdx;
         const EntityId moved = SwapAndRemoveEntity(*archetype, row);
-        for (const auto& pool : archetype->componentPools) failure.Guard([&] { pool->SwapAndRemove(row); });
+        for (const auto& pool : archetype->componentPools)
+            failure.Guard([&, &pool = *pool] { pool.SwapAndRemove(row); });
         if (moved != entityId) entityDataList[moved.idx].archetypeIdx = row;
     }
     entityDataList.Free(entityId.idx);
@@ -64,10 +69,12 @@ Query& World::CreateQuery(const ComponentMask& componentMask) {
     return query;
 }
 
-void World::UnlockComponentOperation() {
-    if (componentOperationLock == 0) throw std::logic_error("The world is not locked");
-    if (--componentOperationLock == 0) entityCommandBuffer.ExecuteOperations();
+Query& World::Remember(Query& query, QueryCache& cache) {
+    cache = {serial, &query};
+    return query;
 }
+
+void World::FailNotLocked() { throw std::logic_error("The world is not locked"); }
 
 Archetype& World::CreateArchetype(const BitSet& componentBitSet) {
     const auto [archetype, isNew] = archetypeMap.GetArchetype(componentBitSet);
@@ -90,40 +97,87 @@ void World::UpdateQueries(Archetype& newArchetype) {
     }
 }
 
-EntityData& World::LiveSlot(EntityId entityId) {
-    if (!IsEntityAlive(entityId)) FailDead({this, entityId.idx, entityId.generationId});
-    return entityDataList[entityId.idx];
+void World::FailNotAlive(EntityId entityId) { FailDead({this, entityId.idx, entityId.generationId}); }
+
+ArchetypeMap::Lookup World::ArchetypeAfterChangeOf(EntityData& slot, int componentId) {
+    Neighbours& neighbours = slot.archetype ? slot.archetype->neighbours : firstArchetypes;
+    Archetype* known = neighbours.Find(componentId);
+    if (known && known->componentBitSet.IsSame(slot.componentBitSet)) return {*known, false};
+    const ArchetypeMap::Lookup lookup = archetypeMap.GetArchetype(slot.componentBitSet);
+    neighbours.Remember(componentId, lookup.archetype);
+    return lookup;
 }
 
-void World::AddNewComponent(EntityId entityId, int componentId, void* value, StoreFunction store) {
+ArchetypeMap::Lookup World::MoveForNewComponent(EntityId entityId, int componentId) {
     EntityData& slot = LiveSlot(entityId);
-    slot.componentBitSet.SetBit(componentId);
-    const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
-    const int row = target.archetype.entities.numberOfItems;
-
+    slot.componentBitSet.SetKnownBit(componentId);
+    const ArchetypeMap::Lookup target = ArchetypeAfterChangeOf(slot, componentId);
     FirstFailure failure;
     MoveRow(entityId, target.archetype, failure);
-    failure.Guard([&] { store(*target.archetype.GetComponentPool(componentId), row, value); });
+    failure.Rethrow();  // never: every column is kept or new, so no reset hook runs
+    return target;
+}
+
+void World::RemoveComponentNow(EntityId entityId, int componentId) {
+    EntityData& slot = LiveSlot(entityId);
+    if (!slot.componentBitSet.HasKnownBit(componentId)) return;
+    slot.componentBitSet.ClearKnownBit(componentId);
+    const ArchetypeMap::Lookup target = ArchetypeAfterChangeOf(slot, componentId);
+    if (&target.archetype != slot.archetype) MoveTo(entityId, target);
+}
+
+void World::MoveTo(EntityId entityId, ArchetypeMap::Lookup target) {
+    FirstFailure failure;
+    MoveRow(entityId, target.archetype, failure);
     if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
     failure.Rethrow();
 }
 
-void World::RemoveComponentNow(EntityId entityId, int componentId) {
-    BitSet& components = LiveSlot(entityId).componentBitSet;
-    if (!components.IsBitSet(componentId)) return;
-    components.ClearBit(componentId);
-    MoveToArchetypeOfSet(entityId);
+void World::MoveInBatch(EntityId entityId) {
+    EntityData& slot = entityDataList[entityId.idx];
+    const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
+    Archetype& archetype = target.archetype;
+    if (&archetype == slot.archetype) return;
+    Archetype* const old = slot.archetype;
+    Transition& plan = lastTransition;
+    if (!waitingMoves.empty() && (plan.source != old || plan.target != &archetype)) FinishMoves();
+    if (waitingMoves.empty() && (target.newArchetypeGenerated || !old || !CanWait(*old, archetype))) {
+        MoveTo(entityId, target);
+        return;
+    }
+
+    // MoveRow without the columns.
+    const int oldRow = std::exchange(slot.archetypeIdx, archetype.entities.numberOfItems);
+    slot.archetype = &archetype;
+    archetype.entities.Add() = {this, entityId.idx, entityId.generationId};
+    const EntityId moved = SwapAndRemoveEntity(*old, oldRow);
+    if (moved != entityId) entityDataList[moved.idx].archetypeIdx = oldRow;
+    waitingMoves.push_back(oldRow);
 }
 
-void World::MoveToArchetypeOfSet(EntityId entityId) {
-    const EntityData& slot = entityDataList[entityId.idx];
-    const auto [archetype, isNew] = archetypeMap.GetArchetype(slot.componentBitSet);
-    if (&archetype == slot.archetype) return;
+bool World::CanWait(Archetype& old, Archetype& newArchetype) {
+    Transition& plan = lastTransition;
+    if (plan.source != &old || plan.target != &newArchetype) plan.Plan(old, newArchetype);
+    for (int i = 0; i < plan.oldCount; ++i) {
+        if (!plan.oldColumns[i].to && plan.oldColumns[i].from->HasResetHook()) return false;
+    }
+    return true;
+}
 
-    FirstFailure failure;
-    MoveRow(entityId, archetype, failure);
-    if (isNew) UpdateQueries(archetype);
-    failure.Rethrow();
+void World::FinishMoves() {
+    if (waitingMoves.empty()) return;
+    const Transition& plan = lastTransition;
+    const std::span<const int> rows = waitingMoves;
+    for (int i = 0; i < plan.addedCount; ++i) plan.addedPools[i]->AddComponents(static_cast<int>(rows.size()));
+    for (int i = 0; i < plan.oldCount; ++i) {
+        const Transition::Column column = plan.oldColumns[i];
+        if (column.to) {
+            column.to->TakeRows(*column.from, rows);
+        } else {
+            column.from->RemoveRows(rows);
+        }
+    }
+    waitingMoves.clear();
 }
 
 [[gnu::always_inline]] inline void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure) {
@@ -137,11 +191,13 @@ void World::MoveToArchetypeOfSet(EntityId entityId) {
         return;
     }
 
-    if (lastTransition.source != old || lastTransition.target != &newArchetype) lastTransition.Plan(*old, newArchetype);
-    for (IComponentPool* pool : lastTransition.addedPools) pool->AddComponent();
-    for (size_t i = 0; i < lastTransition.oldColumns.size(); ++i) {
-        const Transition::Column column = lastTransition.oldColumns[i];
-        if (column.to) {
+    Transition& plan = lastTransition;
+    if (plan.source != old || plan.target != &newArchetype) plan.Plan(*old, newArchetype);
+    const int addedCount = plan.addedCount, oldCount = plan.oldCount;
+    for (int i = 0; i < addedCount; ++i) plan.addedPools[i]->AddComponent();
+    for (int i = 0; i < oldCount; ++i) {
+        const Transition::Column column = plan.oldColumns[i];
+        if (column.to) [[likely]] {
             column.to->TakeRow(*column.from, oldRow);
         } else {
             failure.Guard([=] { column.from->SwapAndRemove(oldRow); });

@@ -1,6 +1,7 @@
 // The entities of one scene, with their components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,13 +12,13 @@
 #include "morva/ecs/entity_data_list.h"
 #include "morva/ecs/entity_handle.h"
 #include "morva/ecs/hash_buckets.h"
+#include "morva/ecs/query.h"
 
 namespace Morva::Ecs {
 
 class EntityConstructorFactory;
 class Filter;
 class FirstFailure;
-class Query;
 
 /// For the main thread only. While a pass runs, destroys, adds and removes are recorded, and applied when the outermost
 /// pass ends; those whose entity is dead by then are skipped. Outside a pass, adding to or removing from a dead entity
@@ -41,9 +42,15 @@ public:
             GetComponent<T>(entityId) = std::move(componentValue);
             return;
         }
-        AddNewComponent(entityId, ComponentId<T>(), &componentValue, [](IComponentPool& pool, int row, void* value) {
-            static_cast<ComponentPool<T>&>(pool).SetNewComponent(row, std::move(*static_cast<T*>(value)));
-        });
+        const ArchetypeMap::Lookup target = MoveForNewComponent(entityId, ComponentId<T>());
+        const int row = entityDataList[entityId.idx].archetypeIdx;
+        try {
+            target.archetype.GetIncludedPool<T>()->SetNewComponent(row, std::move(componentValue));
+        } catch (...) {
+            if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
+            throw;
+        }
+        if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
     }
 
     template <class T>
@@ -56,16 +63,18 @@ public:
     template <class T>
     T& GetComponent(EntityId entity) {
         const EntityData& slot = entityDataList[entity.idx];
-        if (slot.generationId == entity.generationId && slot.archetype) {
-            if (ComponentPool<T>* pool = slot.archetype->GetComponentPool<T>()) return (*pool)[slot.archetypeIdx];
+        if (slot.generationId == entity.generationId && slot.archetype) [[likely]] {
+            // A type that is not listed has the id 0, which no pool has; it fails below.
+            if (ComponentPool<T>* pool = slot.archetype->GetIncludedPool<T>()) [[likely]]
+                return (*pool)[slot.archetypeIdx];
         }
-        FailMissingComponent(entity, ComponentId<T>());
+        FailMissingComponent<T>(entity);
     }
 
     /// False for a dead entity.
     template <class T>
     bool HasComponent(EntityId entity) {
-        return entityDataList[entity.idx].componentBitSet.IsBitSet(ComponentId<T>()) && IsEntityAlive(entity);
+        return entityDataList[entity.idx].componentBitSet.HasKnownBit(ComponentId<T>()) && IsEntityAlive(entity);
     }
 
     /// Starts a filter (filter.h).
@@ -74,11 +83,21 @@ public:
     EntityConstructorFactory C();
     /// One for each mask value, for the life of the world.
     Query& GetQuery(const ComponentMask& componentMaskRef);
+    /// The same, first trying the query that `cache` holds: a place in the code mostly asks for one mask.
+    Query& GetQuery(const ComponentMask& componentMaskRef, QueryCache& cache) {
+        if (cache.world == serial && cache.query->componentMask == componentMaskRef) [[likely]]
+            return *cache.query;
+        return Remember(GetQuery(componentMaskRef), cache);
+    }
 
     /// Passes hold the lock; it is a nesting count, not a thread lock.
     void LockComponentOperations() { ++componentOperationLock; }
     /// The unlock that brings the count to zero applies what was recorded.
-    void UnlockComponentOperation();
+    void UnlockComponentOperation() {
+        if (componentOperationLock == 0) [[unlikely]]
+            FailNotLocked();
+        if (--componentOperationLock == 0) entityCommandBuffer.ExecuteOperations();
+    }
 
     // For code that gives a fresh entity all its components at once. None of this is deferred.
 
@@ -93,21 +112,48 @@ public:
 
 private:
     friend class EntityCommandBuffer;
-    using StoreFunction = void (*)(IComponentPool& pool, int row, void* value);
 
     Query& CreateQuery(const ComponentMask& componentMask);
-    EntityData& LiveSlot(EntityId entityId);
-    void AddNewComponent(EntityId entityId, int componentId, void* value, StoreFunction store);
+    Query& Remember(Query& query, QueryCache& cache);
+    [[noreturn]] static void FailNotLocked();
+    EntityData& LiveSlot(EntityId entityId) {
+        EntityData& slot = entityDataList[entityId.idx];
+        if (slot.generationId != entityId.generationId) [[unlikely]]
+            FailNotAlive(entityId);
+        return slot;
+    }
+    [[noreturn]] void FailNotAlive(EntityId entityId);
+    /// The archetype of the slot's set, which differs from that of the slot's archetype by one component.
+    ArchetypeMap::Lookup ArchetypeAfterChangeOf(EntityData& slot, int componentId);
+    /// Gives the entity the component's bit and its new row, which holds the default value. Offering a new archetype to
+    /// the queries is left to the caller, after it has written the value.
+    ArchetypeMap::Lookup MoveForNewComponent(EntityId entityId, int componentId);
     void RemoveComponentNow(EntityId entityId, int componentId);
-    void MoveToArchetypeOfSet(EntityId entityId);
+    /// Offers the archetype to the queries if the lookup made it.
+    void MoveTo(EntityId entityId, ArchetypeMap::Lookup target);
+    /// Into the archetype of the slot's set, for a batch, which calls FinishMoves before it reads or writes a row: the
+    /// columns of a run of moves of one kind wait, to be moved together.
+    void MoveInBatch(EntityId entityId);
+    void FinishMoves();
+    bool CanWait(Archetype& old, Archetype& newArchetype);
     void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure);
     [[noreturn]] void FailMissingComponent(EntityId entityId, int componentId);
+    /// Without returning, so that a loop of reads keeps its values in registers.
+    template <class T>
+    [[noreturn, gnu::cold, gnu::noinline]] void FailMissingComponent(EntityId entityId) {
+        FailMissingComponent(entityId, ComponentId<T>());
+    }
 
     TypeManager::Pin typesPin;
+    const uint64_t serial;                        // unlike the address, never shared with an earlier world
     std::vector<std::unique_ptr<Query>> queries;  // in creation order
     HashBuckets<Query> queryMap;
     EntityCommandBuffer entityCommandBuffer;
-    Transition lastTransition;  // kept, because moves come in runs of the same kind
+    Transition lastTransition;   // kept, because moves come in runs of the same kind
+    Neighbours firstArchetypes;  // of entities that have had no component yet
+    /// The rows that the entities of the run left, in order. The run moves between the archetypes of lastTransition,
+    /// and none of the components that it drops has a reset hook.
+    std::vector<int> waitingMoves;
     int componentOperationLock = 0;
 };
 

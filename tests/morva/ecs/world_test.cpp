@@ -106,6 +106,48 @@ TEST_F(WorldTest, ABatchSettlesTheSetFirstAndThenWritesValues) {
     }
 }
 
+TEST_F(WorldTest, ABatchMovesRowsAsTheSameChangesMadeOneByOne) {
+    enum class Change { AddTag, RemoveTag, AddText, RemoveB };
+    using enum Change;
+    // By entity, of 70 that have A and B, every third with Tag. Runs of one kind, broken up, and with a reset hook.
+    const std::vector<std::pair<int, Change>> cases[] = {
+        {{1, AddTag}, {2, AddTag}, {4, AddTag}, {5, AddTag}, {67, AddTag}, {65, AddTag}, {7, AddTag}},
+        {{1, AddTag}, {4, AddText}, {2, AddTag}, {5, RemoveB}, {7, AddTag}, {8, AddTag}, {10, RemoveB}},
+        {{0, RemoveTag}, {66, RemoveTag}, {3, RemoveB}, {6, RemoveTag}, {9, RemoveTag}, {69, AddText}},
+    };
+    for (const auto& changes : cases) {
+        SCOPED_TRACE(&changes - cases);
+        const auto outcome = [&](World& target, bool inPass) {
+            std::vector<Entity> entities;
+            for (int i = 0; i < 70; ++i) {
+                entities.push_back(target.CreateEntity());
+                entities.back().AddComponent(A{.value = i});
+                entities.back().AddComponent(B{.value = i});
+                if (i % 3 == 0) entities.back().AddComponent(Tag{});
+            }
+            target.Q().Include<A>().GetQuery();  // so that it must learn of the archetypes that the changes make
+            hookCalls.clear();
+            target.LockComponentOperations();
+            if (!inPass) target.UnlockComponentOperation();
+            for (const auto& [index, change] : changes) {
+                const Entity entity = entities[index];
+                if (change == AddTag) entity.AddComponent(Tag{});
+                if (change == RemoveTag) entity.RemoveComponent<Tag>();
+                if (change == AddText) entity.AddComponent(Text{.text = "text"});
+                if (change == RemoveB) entity.RemoveComponent<B>();
+            }
+            if (inPass) target.UnlockComponentOperation();
+            std::vector<std::pair<int, int>> rows;  // A and B, or -1, in pass order
+            target.Q().For<A>([&](Entity entity, A& a) {
+                rows.emplace_back(a.value, entity.HasComponent<B>() ? entity.GetComponent<B>().value : -1);
+            });
+            return std::pair(rows, hookCalls);
+        };
+        World oneByOne(4), batched(4);
+        EXPECT_EQ(outcome(batched, true), outcome(oneByOne, false));
+    }
+}
+
 TEST_F(WorldTest, AChangeIsCompletedWhenAHookThrows) {
     const Entity destroyed = Create(A{}, B{.value = 1}), stripped = Create(A{}, B{.value = 2});
     const Entity bystander = Create(A{.value = 3}, B{.value = 3});
