@@ -17,7 +17,8 @@ struct AimCursorComp : IComponent {
     /// An enemy within this many metres in front of the soldier is aimed at wherever the cursor points: the camera
     /// looks past his shoulder, so his body hides what stands right before him from the cursor's ray.
     float reach = 0;
-    float reachHeight = 0;  // of the soldier's own cast, above his feet
+    float reachRadius = 0;  // the widest sphere of the soldier's own cast
+    float reachHeight = 0;  // of its start, above his feet
     /// Whatever in it is no enemy blocks the aim.
     Engine::LayerMask targetLayerMask;
     Ref<GameObject> markGameObject;
@@ -27,9 +28,9 @@ struct AimCursorComp : IComponent {
     Ref<GameObject> noAmmoState;
     Ref<Engine::Image> reloadingSlider;
     Engine::RaycastHit hit;  // on an enemy, or empty
-    ENGINE_FIELDS(AimCursorComp, canvas, animator, maxRadius, maxDistance, reach, reachHeight, targetLayerMask,
-                  markGameObject, hasTargetMarkGameObject, reloadingState, changingWeaponState, noAmmoState,
-                  reloadingSlider)
+    ENGINE_FIELDS(AimCursorComp, canvas, animator, maxRadius, maxDistance, reach, reachRadius, reachHeight,
+                  targetLayerMask, markGameObject, hasTargetMarkGameObject, reloadingState, changingWeaponState,
+                  noAmmoState, reloadingSlider)
 };
 
 struct AimCursorSerialized : SerializedComponent<AimCursorComp> {};

@@ -12,13 +12,12 @@ using Morva::Tween::Easing::Linear;
 
 namespace {
 
-constexpr float RiseStep = 10;         // degrees of pitch from one try to the next
-constexpr float LowestRise = 30;       // degrees of pitch of the first
+constexpr float RiseStep = 5;          // degrees of pitch from one try to the next, the least that does
 constexpr float FocusAhead = 1;        // metres before the target's chest on which a risen camera centres
 constexpr float AheadSeen = 2;         // metres before the target that the camera must show
 constexpr float WallMargin = 0.3f;     // metres beyond that, without which a wall stands there
 constexpr float OpenBall = 0.05f;      // metres; a ray may graze a wall that it runs exactly along
-constexpr float ChestHeight = 0.75f;   // of the target's axis
+constexpr float ChestHeight = 0.75f;   // of the target's axis, whose top is its head
 constexpr float PictureMargin = 0.9f;  // of the view, in which what must be shown lies
 constexpr float SkyPitch = -25;        // degrees; looking higher, one sees the sky and not the target
 
@@ -61,7 +60,7 @@ public:
 
     Vec3 Chest() const { return chest; }
 
-    /// Far enough from the target's axis, in sight of its head or chest, with its chest in the picture, and some of
+    /// Far enough from the target's axis, in sight of its head or chest, with its head in the picture, and some of
     /// what stands before it too; or only far enough, when the view is turned up to the sky.
     Framing operator()(Vec3 position, Vec3 view) const {
         Framing framing{position, view};
@@ -76,7 +75,7 @@ public:
         };
         const auto shown = [&](Vec3 point) { return inPicture(point) && InSight(camera, position, point); };
         // A post that hides the head or the chest for a moment is no reason to move.
-        const bool framed = inPicture(chest) && (InSight(camera, position, head) || InSight(camera, position, chest)) &&
+        const bool framed = inPicture(head) && (InSight(camera, position, head) || InSight(camera, position, chest)) &&
                             (ahead.empty() || std::ranges::any_of(ahead, shown));
         framing.showsTarget = framing.clearance >= camera.targetClearance && (camera.rotation.x < SkyPitch || framed);
         return framing;
@@ -117,8 +116,7 @@ Framing FrameWithRoom(const TPSCameraComp& camera, Vec3 targetPos, const TPSCame
     const float yaw = camera.rotation.y;
     const Vec3 focus =
         Reach(camera, judge.Chest(), judge.Chest() + Engine::Euler(0, yaw, 0) * Axis::Forward * FocusAhead);
-    for (float pitch = std::max(camera.rotation.x + RiseStep, LowestRise); pitch <= TPSCameraComp::MaxPitch;
-         pitch += RiseStep) {
+    for (float pitch = camera.rotation.x + RiseStep; pitch <= TPSCameraComp::MaxPitch; pitch += RiseStep) {
         const Vec3 view = Engine::Euler(pitch, yaw, 0) * Axis::Forward;
         if (better(judge(Reach(camera, focus, focus - view * settings.distance), view))) return best;
     }
