@@ -42,5 +42,30 @@ TEST(Camera, HowEverFarTheDragTheViewStopsShortOfStraightUpOrDown) {
     }
 }
 
+TEST(Camera, HeldUprightTheSoldierSeesAsFarToEachSideAsHeldSideways) {
+    for (const Engine::Vec2i& sideways : {Engine::Vec2i(1280, 720), Engine::Vec2i(2340, 1080)}) {
+        SCOPED_TRACE(testing::Message() << sideways.x << "x" << sideways.y);
+        // Where the left and right edges of the picture held sideways lie, 15 m from the camera.
+        std::vector<Engine::Vec3> edges;
+        for (const Engine::Vec2i& size : {sideways, Engine::Vec2i(sideways.y, sideways.x)}) {
+            Testing::GameApp app;
+            app.options.size = size;
+            app.options.seed = 1;
+            app.BootScene("Level02Scene");
+            app.Step(2);
+            const Engine::Camera& camera = *Engine::Camera::Main();
+            if (edges.empty()) {
+                for (const float x : {0.01f, 0.99f}) edges.push_back(camera.ViewportToWorldPoint({x, 0.5f, 15}));
+                continue;
+            }
+            for (const Engine::Vec3& edge : edges) {
+                const Engine::Vec3 seen = camera.WorldToViewportPoint(edge);
+                EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                    << "held upright, it is at " << seen.x;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/sprite.h"
 #include "game/character/character_controller.h"
+#include "game/character/tps_camera_system.h"
 #include "game/enemy/ai_system.h"
 #include "game/enemy/enemy_ai.h"
 #include "game/enemy/spawn_system.h"
@@ -231,6 +232,79 @@ TEST_P(LevelContent, ThePlayerCanNeitherLeaveNorHideNorSeeEveryCell) {
     }
     EXPECT_THAT(Refuges(reach.standingPlaces, start), IsEmpty());
     EXPECT_THAT(ViewsWithoutHiddenCell(reach.standingPlaces), IsEmpty());
+}
+
+/// The framings, from places beside walls and in eight headings and three pitches, that put the camera in the
+/// soldier or show neither him nor the ground before him.
+std::vector<std::string> FramingsThatLoseTheSoldier(std::span<const Vec3> places) {
+    const LayerMask walls = LayerMask::Of({"Default"});
+    const LayerMask solid = LayerMask::Of({"Default", "PlayerObstacle"});
+    Camera& camera = *Camera::Main();
+    const auto& placed = FindObjectOfType<Game::TPSCameraSerialized>()->component;
+    const auto& target = FindObjectOfType<Game::TPSCameraTargetSerialized>()->component;
+    const CharacterMotor& motor = *FindObjectOfType<CharacterMotor>();
+    // His body: a capsule round his axis, from his feet to the top of his head.
+    const float radius = motor.Radius(), height = motor.Height() + 0.05f;
+    const auto isClear = [&](Vec3 from, Vec3 to) {
+        return !Physics::Raycast({from, Normalized(to - from)}, glm::distance(from, to), walls, QueryTriggers::Ignore);
+    };
+    std::vector<std::string> lost;
+    for (const Vec3& place : Thinned(places, 0.5f)) {
+        Ref<Collider> found[1];
+        const auto fits = [&](float at, float ball, LayerMask layers) {
+            return Physics::OverlapSphere(place + Axis::Up * at, ball, found, layers) == 0;
+        };
+        // The flood's ball gets where he cannot stand; and open ground says nothing of walls.
+        if (!fits(1.0f, radius - 0.02f, solid) || !fits(1.4f, radius - 0.02f, solid) || fits(1.4f, 1.3f, walls)) {
+            continue;
+        }
+        for (int yaw = 0; yaw < 360; yaw += 45) {
+            for (const float pitch : {-20.0f, placed.rotation.x, 30.0f}) {
+                Game::TPSCameraComp looking = placed;
+                looking.rotation = {pitch, static_cast<float>(yaw)};
+                looking.halfViewSize = camera.HalfViewSize();
+                Game::TPSCameraSettings framing = *target.standingSettings;
+                framing.disableSmoothing = true;
+                const auto [eye, rotation] =
+                    Game::TPSCameraSystem::CalculateRotationAndPosition(looking, place, {}, framing);
+                camera.GetTransform().SetPositionAndRotation(eye, rotation);
+                const auto shown = [&](Vec3 point) {
+                    const Vec3 onView = camera.WorldToViewportPoint(point);
+                    return onView.z > 0 && onView.x > 0 && onView.x < 1 && onView.y > 0 && onView.y < 1 &&
+                           isClear(eye, point);
+                };
+                const float along = std::clamp(eye.y - place.y, radius, height - radius);
+                const Vec3 head = place + Axis::Up * placed.targetHeight;
+                const Vec3 chest = place + Axis::Up * (placed.targetHeight * 0.75f);
+                // Whatever stands before him, from its feet to its head, unless a wall does, or nearly does.
+                const Vec3 forward = Euler(0, static_cast<float>(yaw), 0) * Axis::Forward;
+                bool aheadOpen = false, aheadShown = false;
+                for (const float up : {0.2f, 0.6f, 1.0f}) {
+                    const Vec3 point = place + forward * 2.0f + Axis::Up * (placed.targetHeight * up);
+                    // A ball, for a ray may graze a wall that it runs exactly along.
+                    const Vec3 beyond = point + forward * 0.3f;
+                    if (Physics::SphereCast({chest, Normalized(beyond - chest)}, 0.05f, glm::distance(chest, beyond),
+                                            walls)) {
+                        continue;
+                    }
+                    aheadOpen = true;
+                    aheadShown |= shown(point);
+                }
+                const char* fault = glm::distance(eye, place + Axis::Up * along) < radius + camera.nearClipPlane
+                                        ? "in him"
+                                    : !shown(head) && !shown(chest) ? "not showing him"
+                                    : aheadOpen && !aheadShown      ? "not showing what is before him"
+                                                                    : nullptr;
+                if (fault) lost.push_back(fmt::format("{} toward {} at pitch {}: {}", Text(place), yaw, pitch, fault));
+            }
+        }
+    }
+    return lost;
+}
+
+TEST_P(LevelContent, TheCameraStaysOutOfTheSoldierAndShowsHimBesideAnyWall) {
+    const auto lost = FramingsThatLoseTheSoldier(ReachFrom(start).standingPlaces);
+    EXPECT_THAT(lost, IsEmpty()) << lost.size();
 }
 
 TEST_P(LevelContent, TheFirstEnemyIsInSightWithinTenSeconds) {

@@ -1,8 +1,10 @@
 // The first level played through touches alone, won and lost, from a data folder that starts empty.
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/time.h"
 #include "game/enemy/enemy.h"
 #include "game/enemy/enemy_attacks.h"
 #include "game/enemy/enemy_movement_system.h"
@@ -49,6 +51,52 @@ TEST_F(Playthrough, LosesByStandingStillAndRestarts) {
     EXPECT_TRUE(LevelIs(GameState::Game));
     EXPECT_EQ(Game::LevelStateSingleton::Instance().killCount, 0);
     EXPECT_EQ(Game::CustomSceneManager::CurrentLevelNo, 1);
+}
+
+const char* const LevelScenes[] = {"Level01Scene", "Level02Scene", "Level03Scene", "Level04Scene", "Level05Scene"};
+
+/// Plays from the start of a level to its end, and tells how it went.
+struct Outcome {
+    bool won = false;
+    double seconds = 0;
+    int health = 0;
+};
+
+Outcome PlayToTheEnd(ScriptedPlayer& player) {
+    const double start = Engine::Time::Now();
+    const bool ended = player.PlayUntil([] { return LevelState() != GameState::Game; }, MaxLevelFrames);
+    EXPECT_TRUE(ended) << "the level got stuck";
+    return {LevelIs(GameState::LevelComplete), Engine::Time::Now() - start, SoldierHealth()};
+}
+
+TEST(PlainPlayer, WinsTheFirstLevelOnFourSeedsInFive) {
+    int wins = 0;
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        GameApp app;
+        app.options.seed = seed;
+        ScriptedPlayer newcomer{app, ScriptedPlayer::Style::Plain};
+        app.BootScene("Preload");
+        ASSERT_TRUE(app.StepUntil([] { return LevelIs(GameState::Game); }, 20 * FramesPerSecond));
+        ASSERT_TRUE(InScene("Level01Scene"));
+        const Outcome outcome = PlayToTheEnd(newcomer);
+        wins += outcome.won ? 1 : 0;
+        std::cout << fmt::format("seed {}: {} after {:.0f} s, health {}\n", seed, outcome.won ? "won" : "lost",
+                                 outcome.seconds, outcome.health);
+    }
+    EXPECT_GE(wins, 4);
+}
+
+TEST(StandingPlayer, LosesEveryLevel) {
+    for (const char* scene : LevelScenes) {
+        SCOPED_TRACE(scene);
+        GameApp app;
+        app.options.seed = 1;
+        ScriptedPlayer still{app, ScriptedPlayer::Style::Standing};
+        app.BootScene(scene);
+        const Outcome outcome = PlayToTheEnd(still);
+        std::cout << fmt::format("{}: {} after {:.0f} s\n", scene, outcome.won ? "won" : "lost", outcome.seconds);
+        EXPECT_FALSE(outcome.won);
+    }
 }
 
 /// What the arena is for: each of these must happen at least once.

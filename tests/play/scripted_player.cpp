@@ -59,6 +59,10 @@ constexpr float CornerDistance = 4;    // metres ahead within which a wall makes
 constexpr float CrowdDistance = 5;     // metres within which an enemy makes a way toward it worse
 constexpr int StuckFrames = 40;        // of pushing without getting anywhere, and he jumps
 constexpr float StuckDistance = 0.4f;  // metres
+// The plain player.
+constexpr int PlainLagFrames = 20;  // a third of a second, from seeing to acting
+constexpr float PlainBackOff = 6;   // metres within which he walks away from the nearest enemy
+constexpr float PlainCloseIn = 20;  // and beyond which he walks at it
 
 float Scale() { return static_cast<float>(std::min(Engine::Screen::Width(), Engine::Screen::Height())) / 720; }
 Vec2 ScreenSize() { return Vec2(Engine::Screen::Size()); }
@@ -149,6 +153,7 @@ void ScriptedPlayer::PlayInLevel(LevelController& level) {
         home = PlayerStateSingleton::Instance().playerPos;
         homeKnown = true;
         recentPlaces.clear();
+        seenLately.clear();
     }
     if (Morva::UI::PopupStack::Count(world) > 0) {
         LiftAll();
@@ -156,6 +161,8 @@ void ScriptedPlayer::PlayInLevel(LevelController& level) {
         return;
     }
     popupAge = 0;
+    if (style == Style::Standing) return;
+    if (style == Style::Plain) return FightPlainly(world);
     Fight(world);
 }
 
@@ -216,6 +223,27 @@ void ScriptedPlayer::Fight(World& world) {
         AimAt(world, target);
     }
     KeepDistance(enemies);
+    SwapGunWhenDry(world);
+}
+
+void ScriptedPlayer::FightPlainly(World& world) {
+    // The nearest, whether in sight or not: the marks at the screen's edges tell him where it is.
+    const std::vector<SeenEnemy> enemies = LookAround(world);
+    const auto nearest = std::ranges::min_element(enemies, {}, &SeenEnemy::distance);
+    seenLately.push_back(nearest == enemies.end() ? std::nullopt : std::optional(*nearest));
+    if (static_cast<int>(seenLately.size()) <= PlainLagFrames) return;
+    const std::optional<SeenEnemy> seen = seenLately.front();
+    seenLately.pop_front();
+
+    AimAt(world, seen ? &*seen : nullptr);
+    // Straight at it or straight away from it: the joystick only goes up or down, and he faces the enemy.
+    if (seen && seen->distance < PlainBackOff) {
+        Steer(Vec2(0, -1));
+    } else if (seen && seen->distance > PlainCloseIn) {
+        Steer(Vec2(0, 1));
+    } else {
+        Steer(std::nullopt);
+    }
     SwapGunWhenDry(world);
 }
 

@@ -2,6 +2,7 @@
 // touches: the joystick, a look drag on the right half, the on-screen buttons, cards, popups and the menu.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,7 +19,17 @@ namespace Testing {
 
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(TestApp& app) : app(app) {}
+    enum class Style {
+        /// Keeps his distance from each kind of enemy, picks his way past walls and crowds, and jumps when stuck.
+        Careful,
+        /// As on a first try: faces the nearest enemy and walks straight at it or away from it, never round it, and
+        /// does all of it a third of a second late.
+        Plain,
+        /// Neither moves nor turns: he only picks the first card that he is offered, and answers the popups.
+        Standing,
+    };
+
+    explicit ScriptedPlayer(TestApp& app, Style style = Style::Careful) : app(app), style(style) {}
 
     /// After a won level he goes to the main menu, rather than straight on to the next.
     bool visitMenuAfterWin = false;
@@ -65,6 +76,7 @@ private:
     void AnswerPopup(Morva::Ecs::World& world, Morva::Ecs::Entity popup);
     void PickCard(Morva::Ecs::World& world, Morva::Ecs::Entity popup);
     void Fight(Morva::Ecs::World& world);
+    void FightPlainly(Morva::Ecs::World& world);
     std::vector<SeenEnemy> LookAround(Morva::Ecs::World& world) const;
     static const SeenEnemy* ChooseTarget(const std::vector<SeenEnemy>& enemies);
     void AimAt(Morva::Ecs::World& world, const SeenEnemy* target);
@@ -83,6 +95,7 @@ private:
     void LiftAll();
 
     TestApp& app;
+    Style style;
     Fingertip stick{1}, look{2}, tapper{3};
     int waitFrames = 0;  // before he acts on the screen again
     int popupAge = 0;    // frames that the topmost popup has been open
@@ -91,6 +104,8 @@ private:
     std::vector<Engine::Vec3> recentPlaces;  // of the soldier, one a frame
     std::optional<Morva::Ecs::EntityId> lastTarget;
     int reactionLeft = 0;  // frames before he turns to a new target
+    /// Of the plain player: the nearest enemy as he saw it in each of the last frames, the oldest first.
+    std::deque<std::optional<SeenEnemy>> seenLately;
     int menuFrames = 0;
     std::string lastGoldShown;
     int goldUnchangedFrames = 0;

@@ -15,7 +15,11 @@ Ref<Camera> Camera::Main() {
 
 Vec2 Camera::HalfViewSize() const {
     const Vec2 screen = Screen::Size();
-    return Vec2(screen.x / screen.y, 1) * std::tan(fieldOfView * Deg2Rad / 2);
+    const float aspect = screen.x / screen.y;
+    const float tangent = std::tan(fieldOfView * Deg2Rad / 2);
+    // Held sideways, the long side would be as wide as the vertical angle makes it.
+    if (uprightKeepsWidth && aspect < 1) return Vec2(1, 1 / aspect) * tangent / aspect;
+    return Vec2(aspect, 1) * tangent;
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {

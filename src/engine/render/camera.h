@@ -34,11 +34,14 @@ public:
     void OnDisable() override;
 
     float fieldOfView = 60;  // vertical, in degrees
+    /// On a screen held upright, the view is as wide as on the same screen held sideways, and taller to match;
+    /// otherwise `fieldOfView` holds whichever way the screen is held, and an upright one sees less to each side.
+    bool uprightKeepsWidth = false;
     float nearClipPlane = 0.15f;
     float farClipPlane = 400;
     bool isMain = true;
 
-    ENGINE_FIELDS(Camera, fieldOfView, nearClipPlane, farClipPlane, isMain)
+    ENGINE_FIELDS(Camera, fieldOfView, uprightKeepsWidth, nearClipPlane, farClipPlane, isMain)
 };
 
 }  // namespace Engine

@@ -12,12 +12,24 @@ namespace {
 
 constexpr int WideningSteps = 10;
 
+bool IsEnemy(const Engine::RaycastHit& hit) { return hit.collider->GetGameObject().GetLayer() == LayerC::EnemyLayer; }
+
+std::optional<Engine::RaycastHit> WidenedCast(const AimCursorComp& cursor, const Engine::Ray& ray, float distance,
+                                              float radius) {
+    return Morva::Core::PhysicsUtils::SphereCast(ray, distance, radius, cursor.targetLayerMask, WideningSteps, IsEnemy);
+}
+
+/// What stands right in front of the soldier first, then what lies under the cursor.
 Engine::RaycastHit FindEnemy(const AimCursorComp& cursor, Vec3 cursorPosition) {
+    const PlayerStateSingleton& player = PlayerStateSingleton::Instance();
+    if (cursor.reach > 0) {
+        const Engine::Ray ahead{player.playerPos + Axis::Up * cursor.reachHeight,
+                                Engine::Normalized(player.playerRotation * Axis::Forward)};
+        if (auto hit = WidenedCast(cursor, ahead, cursor.reach, cursor.reachRadius)) return *hit;
+    }
     const Engine::Ray ray =
         Engine::Camera::Main()->ScreenPointToRay(Morva::UI::UIMath::RectWorldToScreen(*cursor.canvas, cursorPosition));
-    const auto hit = Morva::Core::PhysicsUtils::SphereCast(ray, cursor.maxDistance, cursor.maxRadius,
-                                                           cursor.targetLayerMask, WideningSteps);
-    return hit && hit->collider->GetGameObject().GetLayer() == LayerC::EnemyLayer ? *hit : Engine::RaycastHit();
+    return WidenedCast(cursor, ray, cursor.maxDistance, cursor.maxRadius).value_or(Engine::RaycastHit());
 }
 
 void ShowState(const AimCursorComp& cursor, const PlayerStateSingleton& player) {

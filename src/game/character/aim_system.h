@@ -1,4 +1,4 @@
-// Finds the enemy under the cursor, and shows the gun's state in the cursor.
+// Finds the enemy under the cursor, or right in front of the soldier, and shows the gun's state in the cursor.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -14,6 +14,11 @@ struct AimCursorComp : IComponent {
     Ref<Engine::Animator> animator;
     float maxRadius = 0;  // metres by which the aim may miss
     float maxDistance = 0;
+    /// An enemy within this many metres in front of the soldier is aimed at wherever the cursor points: the camera
+    /// looks past his shoulder, so his body hides what stands right before him from the cursor's ray.
+    float reach = 0;
+    float reachRadius = 0;  // the widest sphere of the soldier's own cast
+    float reachHeight = 0;  // of its start, above his feet
     /// Whatever in it is no enemy blocks the aim.
     Engine::LayerMask targetLayerMask;
     Ref<GameObject> markGameObject;
@@ -23,8 +28,9 @@ struct AimCursorComp : IComponent {
     Ref<GameObject> noAmmoState;
     Ref<Engine::Image> reloadingSlider;
     Engine::RaycastHit hit;  // on an enemy, or empty
-    ENGINE_FIELDS(AimCursorComp, canvas, animator, maxRadius, maxDistance, targetLayerMask, markGameObject,
-                  hasTargetMarkGameObject, reloadingState, changingWeaponState, noAmmoState, reloadingSlider)
+    ENGINE_FIELDS(AimCursorComp, canvas, animator, maxRadius, maxDistance, reach, reachRadius, reachHeight,
+                  targetLayerMask, markGameObject, hasTargetMarkGameObject, reloadingState, changingWeaponState,
+                  noAmmoState, reloadingSlider)
 };
 
 struct AimCursorSerialized : SerializedComponent<AimCursorComp> {};

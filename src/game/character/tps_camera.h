@@ -51,11 +51,17 @@ struct TPSCameraComp : IComponent {
     Vec2 rotation;  // pitch and yaw, in degrees
     Engine::LayerMask collisionMask;
     float sphereCastRadius = 0;
+    /// When walls leave the framing no room to show the target and the ground before it, the camera takes the other
+    /// shoulder, or rises to look down on it, and keeps `targetClearance` metres from the target's axis. Not at 0.
+    float targetClearance = 0;
+    float targetHeight = 0;  // metres from the target's feet to the top of its axis, its head
+    Vec2 halfViewSize;       // of the camera's picture, one metre ahead; set by each placement
     bool disableInput = false;
     Vec2 inputSensitivity;  // degrees for an inch of drag
     int fingerId = 0;
     bool inputStarted = false;
-    ENGINE_FIELDS(TPSCameraComp, token, rotation, collisionMask, sphereCastRadius, disableInput, inputSensitivity)
+    ENGINE_FIELDS(TPSCameraComp, token, rotation, collisionMask, sphereCastRadius, targetClearance, targetHeight,
+                  disableInput, inputSensitivity)
 };
 
 struct TPSCameraSerialized : SerializedComponent<TPSCameraComp> {};

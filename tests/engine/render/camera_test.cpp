@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/render_pipeline.h"
 #include "support/test_app.h"
 
@@ -46,6 +48,31 @@ TEST_F(CameraTest, EachPlaneCutsOffItsOwnSide) {
             EXPECT_EQ(camera.FrustumPlanes()[plane].SignedDistance(point) < 0, plane == side) << side << " " << plane;
         }
         EXPECT_TRUE(TestPlanesAABB(camera.FrustumPlanes(), {point, Vec3(0.5f)}));
+    }
+}
+
+TEST(CameraView, HeldUprightItSeesAsFarToEachSideAsHeldSideways) {
+    const struct {
+        Vec2i size;
+        bool keepsWidth;
+        Vec2 half;  // of the view, one metre ahead
+    } cases[] = {{{200, 100}, true, {2, 1}},
+                 {{100, 200}, true, {2, 4}},
+                 {{100, 100}, true, {1, 1}},
+                 {{100, 200}, false, {0.5f, 1}},
+                 {{200, 100}, false, {2, 1}}};
+    for (const auto& [size, keepsWidth, half] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (keepsWidth ? ", keeping the width" : ""));
+        Testing::TestApp app;
+        app.options.size = size;
+        app.Boot(fmt::format(
+            R"([{{"name": "Eye", "components": {{"Camera": {{"fieldOfView": 90, "uprightKeepsWidth": {}}}}}}}])",
+            keepsWidth));
+        const Camera& camera = *Camera::Main();
+        EXPECT_LT(glm::distance(camera.HalfViewSize(), half), 1e-4f);
+        // The corner of the screen is where the view reaches.
+        const Ray corner = camera.ScreenPointToRay(Vec2(size));
+        EXPECT_LT(glm::distance(corner.direction / corner.direction.z, Vec3(half, 1)), 1e-4f);
     }
 }
 

@@ -106,6 +106,35 @@ TEST(Numbers, AreGroupedInThreesAndBigOnesSurviveJson) {
     EXPECT_EQ(FromJson<BigNumber>(R"({"serializedNumber": "12x"})").ToString(), "0");
 }
 
+TEST(SceneHelpers, AWidenedCastForATargetIsBlockedOnlyByWhatLiesBeforeIt) {
+    const struct {
+        const char* scene;
+        const char* found;  // empty for nothing
+    } cases[] = {
+        // A thin sphere meets the wall far behind first; a wider one meets the near miss before the wall.
+        {R"({"name": "Wall", "position": [0, 0, 17], "components": {"BoxCollider": {"size": [4, 4, 1]}}},
+            {"name": "Target", "position": [0.6, 0, 5], "components": {"SphereCollider": {"radius": 0.2}}})",
+         "Target"},
+        {R"({"name": "Wall", "position": [0, 0, 5], "components": {"BoxCollider": {"size": [4, 4, 1]}}},
+            {"name": "Target", "position": [0.3, 0, 9], "components": {"SphereCollider": {"radius": 0.2}}})",
+         ""},
+        // Off to one side, the post hides nothing that a thinner sphere reaches past it.
+        {R"({"name": "Post", "position": [0.9, 0, 3], "components": {"SphereCollider": {"radius": 0.2}}},
+            {"name": "Target", "position": [0.2, 0, 9], "components": {"SphereCollider": {"radius": 0.2}}})",
+         "Target"},
+        {R"({"name": "Post", "position": [0, 0, 3], "components": {"SphereCollider": {"radius": 0.2}}},
+            {"name": "Target", "position": [0.2, 0, 9], "components": {"SphereCollider": {"radius": 0.2}}})",
+         ""},
+    };
+    const PhysicsUtils::HitFilter isTarget = [](const RaycastHit& hit) { return hit.collider->GetName() == "Target"; };
+    for (const auto& [scene, found] : cases) {
+        Testing::GameApp app;
+        app.Boot(std::string("[") + scene + "]");
+        const auto hit = PhysicsUtils::SphereCast({}, 20, 1, LayerMask::All(), 10, isTarget);
+        EXPECT_EQ(hit ? hit->collider->GetName() : "", found) << scene;
+    }
+}
+
 TEST(SceneHelpers, CastTurnSearchAndRelay) {
     Testing::GameApp app;
     app.Boot(R"([{"name": "Root", "components": {"TriggerEnterMono": {}}, "children": [
