@@ -126,6 +126,13 @@ TEST(SceneHelpers, CastTurnSearchAndRelay) {
         MorRotateTowards(root, Euler(0, 90, 0), 40);
         EXPECT_NEAR(EulerAngles(root.Rotation()).y, yaw, 0.01f);
     }
+    // The turn is not clamped below: a negative angle turns away from the target.
+    const struct { float from, angle, reached; } turns[] = {{60, -10, 50}, {60, 10, 70}, {60, 45, 90}, {90, -10, 90}};
+    for (const auto& [from, angle, reached] : turns) {
+        root.SetRotation(Euler(0, from, 0));
+        MorRotateTowards(root, Euler(0, 90, 0), angle);
+        EXPECT_NEAR(EulerAngles(root.Rotation()).y, reached, 0.01f) << "from " << from << " by " << angle;
+    }
 
     int entered = 0;
     Find<TriggerEnterMono>("Root").listener.Add([&](Ref<Collider>) { ++entered; });
