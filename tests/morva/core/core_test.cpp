@@ -93,6 +93,25 @@ TEST(DynamicArray, KeepsOrderAndOldSlots) {
     EXPECT_THROW(letters[4], std::out_of_range);
 }
 
+TEST(DynamicArray, AnEnumeratorVisitsWhatIsAddedDuringTheWalk) {
+    DynamicArray<char> letters(2);
+    letters.Add('a');
+    letters.Add('b');
+    std::string visited;
+    auto walk = letters.GetEnumerator();
+    EXPECT_THROW(walk.Current(), std::out_of_range);
+    while (walk.MoveNext()) {
+        visited += walk.Current();
+        if (walk.Current() == 'a')
+            for (const char letter : {'c', 'd', 'e'}) letters.Add(letter);  // the storage grows twice
+    }
+    EXPECT_EQ(visited, "abcde");
+    walk.Reset();
+    EXPECT_TRUE(walk.MoveNext() && walk.Current() == 'a');
+    walk.Dispose();
+    EXPECT_THROW(walk.MoveNext(), std::logic_error);
+}
+
 TEST(Numbers, AreGroupedInThreesAndBigOnesSurviveJson) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""}, {"999", "999"}, {"1000", "1.000"}, {"-123", "-123"}, {"-1234567", "-1.234.567"}};
