@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_end_detection_system.h"
+#include "morva/ecs/system_base.h"
 #include "support/game_app.h"
 
 namespace Testing {
@@ -25,7 +26,7 @@ struct Marked {
     float gravity = 0;
     bool explode = false;
     int notATrigger = 0;  // the marker counts on booleans only
-    int Spawn(int count) { return count + 1; }
+    int Spawn(int count, float scale = 2) { return static_cast<int>(static_cast<float>(count + 1) * scale); }
     ENGINE_FIELDS(Marked, speed, gravity, explode, notATrigger, Spawn)
 
     static void Annotate(TypeInfo& type) {
@@ -33,8 +34,24 @@ struct Marked {
         type.Field("speed").markers.Add(CheatAttribute{{KeyCode::S}});
         type.Field("explode").markers.Add(CheatTriggerAttribute{{KeyCode::E, KeyCode::LeftShift}});
         type.Field("notATrigger").markers.Add(CheatTriggerAttribute{{KeyCode::N}});
-        type.Method("Spawn").markers.Add(CheatAttribute{{KeyCode::P}});
+        type.Method("Spawn")
+            .Parameter(0, "count")
+            .Parameter(1, "scale", 2.0f)
+            .markers.Add(CheatAttribute{{KeyCode::P}});
     }
+};
+
+/// Made by another system, not by the level itself.
+struct InnerSystem : Morva::Ecs::SystemBase {
+    bool boom = false;
+    ENGINE_FIELDS(InnerSystem, boom)
+    static void Annotate(TypeInfo& type) {
+        type.Field("boom").markers.Add(Morva::Cheat::CheatTriggerAttribute{{KeyCode::B}});
+    }
+};
+
+struct OuterSystem : Morva::Ecs::SystemBase {
+    InnerSystem& Inner() const { return Get<InnerSystem>(); }
 };
 
 std::vector<std::string_view> FieldNames(const CheatObject& listed) {
@@ -65,8 +82,15 @@ TEST(CheatManager, ListsTheMarkedMembersOfAnObjectInTheEditor) {
     const Morva::Cheat::Method& spawn = listed.trackedMethods[0];
     EXPECT_EQ(spawn.methodInfo->name, "Spawn");
     EXPECT_THAT(spawn.shortCut, testing::ElementsAre(KeyCode::P));
-    // The start values call the method as they stand.
-    EXPECT_EQ(std::any_cast<int>(spawn.methodInfo->invoke(&marked, spawn.parameterValues)), 1);
+    ASSERT_THAT(spawn.parameterInfos, testing::SizeIs(2));
+    EXPECT_EQ(spawn.parameterInfos[0].name, "count");
+    EXPECT_EQ(spawn.parameterInfos[1].name, "scale");
+    // A parameter starts at its declared default, else at a default value; the start values call the method as they
+    // stand.
+    ASSERT_THAT(spawn.parameterValues, testing::SizeIs(2));
+    EXPECT_EQ(std::any_cast<int>(spawn.parameterValues[0]), 0);
+    EXPECT_EQ(std::any_cast<float>(spawn.parameterValues[1]), 2.0f);
+    EXPECT_EQ(std::any_cast<int>(spawn.methodInfo->invoke(&marked, spawn.parameterValues)), 2);
 
     EXPECT_THAT(FieldNames(CheatManager::scannedObjects[1]),
                 testing::ElementsAre("speed", "gravity", "explode", "notATrigger"));
@@ -108,6 +132,10 @@ TEST(CheatManager, ListsTheLevelAndItsEndDetectionInTheEditorAndNothingOnADevice
         EXPECT_THAT(listed.triggers[1].shortCut, testing::ElementsAre(KeyCode::F));
         // The level and its end detection, then the object above; no system without cheat members.
         EXPECT_THAT(CheatManager::scannedObjects, testing::SizeIs(3));
+
+        const InnerSystem& inner = level.Get<OuterSystem>().Inner();
+        ASSERT_NE(listing(&inner), CheatManager::scannedObjects.end()) << "a system that another one made";
+        EXPECT_THAT(listing(&inner)->triggers, testing::SizeIs(1));
     }
 }
 

@@ -16,6 +16,8 @@ TEST(FPSSampler, KeepsTheLastFramesClamped) {
     EXPECT_EQ(ring[99], 150);
     EXPECT_THROW(ring[100], std::out_of_range);
     EXPECT_THROW(ring[-1], std::out_of_range);
+    EXPECT_THROW(RingBuffer<int>(0), std::invalid_argument) << "it could hold nothing, and would divide by zero";
+    EXPECT_THROW(FPSSampler(0, 30, 0.001f, 1), std::invalid_argument);
 
     FPSSampler sampler = FPSSampler::Default();
     sampler.Update(0);

@@ -65,7 +65,10 @@ TEST(Logger, WritesNumberedEntriesFromTheFirstOfEachRun) {
     EXPECT_EQ(Logger::FormatEntry(LogType::Log, "29/12-14:58:09", 7, "plain", ""), "[Log 29/12-14:58:09 7]: plain\n");
     Logger::Init();
     Log::Info("once");
-    EXPECT_EQ(std::ranges::count(Entries(ReadLog()), "once\n", &Entry::text), 1) << "a second start copies once";
+    const std::vector<Entry> entries = Entries(ReadLog());
+    EXPECT_EQ(std::ranges::count(entries, "once\n", &Entry::text), 1) << "a second start copies once";
+    EXPECT_EQ(std::ranges::count(entries, 0, &Entry::counter), 2) << "and numbers on";
+    EXPECT_EQ(entries.back().counter, entries.end()[-2].counter + 1);
 
     app.Shutdown();
     fs::remove_all(Logger::LogFolderPath());

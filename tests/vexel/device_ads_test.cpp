@@ -1,3 +1,4 @@
+#include <cctype>
 #include <latch>
 #include <thread>
 
@@ -142,6 +143,80 @@ TEST_F(DeviceAds, LevelsAreReportedWithTheirMilestones) {
                                                 EndsWith("complete 19"), EndsWith("level_20:day_0"),
                                                 EndsWith("attribution: event level-20"), EndsWith("complete 20"),
                                                 EndsWith("design shop:open 2")));
+}
+
+std::string heard;
+void HearA() { heard += 'a'; }
+void HearB() { heard += 'b'; }
+
+struct Listener {
+    char letter;
+    void Hear() { heard += letter; }
+    void Shout() { heard += static_cast<char>(std::toupper(letter)); }
+};
+
+/// Hears what the listener hears, with the same closure type for every listener.
+auto HearingOf(Listener& listener) {
+    return [&listener] { listener.Hear(); };
+}
+
+TEST(EventList, UnRegisterRemovesTheFirstEntryWithTheSameTargetAndMethod) {
+    Listener a{'a'}, b{'b'};
+    const auto keptLambda = HearingOf(a);
+    const struct {
+        const char* what;
+        std::function<Sdk::EventListAction<>()> listener, stranger;
+        const char* heardAfter;
+    } cases[] = {
+        {"a free function", [] { return &HearA; }, [] { return &HearB; }, "ba"},
+        {"a member function", [&] { return Sdk::EventListAction<>(&a, &Listener::Hear); },
+         [&] { return Sdk::EventListAction<>(&b, &Listener::Hear); }, "ba"},
+        {"another member function", [&] { return Sdk::EventListAction<>(&a, &Listener::Hear); },
+         [&] { return Sdk::EventListAction<>(&a, &Listener::Shout); }, "Aa"},
+        {"a kept lambda", [&] { return keptLambda; }, [&] { return HearingOf(b); }, "ba"},
+    };
+    for (const auto& [what, listener, stranger, heardAfter] : cases) {
+        Sdk::EventList<> list;
+        list.Register(listener());
+        list.Register(stranger());
+        list.Register(listener());
+        list.UnRegister(listener());
+        heard.clear();
+        list.Fire();
+        EXPECT_EQ(heard, heardAfter) << what;
+    }
+}
+
+TEST_F(DeviceAds, EveryUnregisterOfTheFacadeRemovesWhatItsRegisterAdded) {
+    namespace Events = Ads::Events;
+    Sdk::IVexelImplementation& implementation = Sdk::InstanceManager::Implementation();
+    const struct {
+        void (*add)(const Sdk::EventListAction<>&);
+        void (*remove)(const Sdk::EventListAction<>&);
+        Sdk::EventList<>& list;
+    } cases[] = {
+        {Events::RegisterInterShown, Events::UnregisterInterShown, implementation.OnInterShown},
+        {Events::RegisterInterClosed, Events::UnregisterInterClosed, implementation.OnInterClosed},
+        {Events::RegisterRewardedShown, Events::UnregisterRewardedShown, implementation.OnRewardedShown},
+        {Events::RegisterBannerShown, Events::UnregisterBannerShown, implementation.OnBannerShownCalled},
+        {Events::RegisterBannerHidden, Events::UnregisterBannerHidden, implementation.OnBannerHiddenCalled},
+    };
+    for (const auto& [add, remove, list] : cases) {
+        add(&HearA);
+        add(&HearA);
+        remove(&HearA);
+        heard.clear();
+        list.Fire();
+        EXPECT_EQ(std::ranges::count(heard, 'a'), 1);
+        remove(&HearA);
+    }
+    const auto hearFlag = [](bool flag) { heard += flag ? 't' : 'f'; };
+    Events::RegisterRewardedClosed(hearFlag);
+    Events::RegisterRewardedClosed(hearFlag);
+    Events::UnregisterRewardedClosed(hearFlag);
+    heard.clear();
+    implementation.OnRewardedClosed.Fire(true);
+    EXPECT_EQ(std::ranges::count(heard, 't'), 1);
 }
 
 TEST(EventList, ThrowsWhenAListenerChangesIt) {

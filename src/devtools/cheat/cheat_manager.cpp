@@ -16,7 +16,7 @@ void CheatManager::Add(void* object, const Engine::TypeInfo& type, bool scanAll)
     }
     for (const Engine::MethodInfo& method : type.methods) {
         if (const auto* cheat = method.markers.Find<CheatAttribute>())
-            listed.trackedMethods.push_back({&method, cheat->shortCut, method.defaultArguments()});
+            listed.trackedMethods.push_back({&method, cheat->shortCut, method.parameters, method.DefaultArguments()});
     }
     if (listed.trackedFields.empty() && listed.trackedMethods.empty() && listed.triggers.empty()) return;
     scannedObjects.push_back(std::move(listed));

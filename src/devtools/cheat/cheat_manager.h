@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <span>
 
 #include "devtools/cheat/cheat_attributes.h"
 #include "engine/reflect/type_of.h"
@@ -12,7 +13,9 @@ namespace Morva::Cheat {
 struct Method {
     const Engine::MethodInfo* methodInfo = nullptr;
     std::vector<Engine::KeyCode> shortCut;
-    /// One start value for each parameter.
+    /// Those of the method's field list, which lives as long as the process.
+    std::span<const Engine::ParameterInfo> parameterInfos;
+    /// One start value for each parameter: its declared default, else a default value of its type.
     std::vector<std::any> parameterValues;
 };
 

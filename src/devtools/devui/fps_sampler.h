@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Morva::DevelopmentUI {
@@ -12,8 +13,8 @@ namespace Morva::DevelopmentUI {
 template <class T>
 class RingBuffer {
 public:
-    /// `size` is at least 1.
-    explicit RingBuffer(int size) : buffer(size), capacity(size) {}
+    /// Throws for a `size` below 1.
+    explicit RingBuffer(int size) : buffer(RequireCapacity(size)), capacity(size) {}
 
     void Add(T item) {
         buffer[tail] = std::move(item);
@@ -34,6 +35,12 @@ public:
     int Count() const { return count; }
 
 private:
+    static size_t RequireCapacity(int size) {
+        if (size < 1)
+            throw std::invalid_argument("A ring buffer holds at least one entry, not " + std::to_string(size));
+        return static_cast<size_t>(size);
+    }
+
     std::vector<T> buffer;
     int head = 0;
     int tail = 0;

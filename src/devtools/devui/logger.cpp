@@ -53,12 +53,11 @@ std::string ReadTail(const fs::path& file, uintmax_t size, uintmax_t kept) {
 
 void Init() {
     State& state = Shared();
-    End();
+    state.subscription = {};
     {
         const std::scoped_lock lock(state.lock);
         state.folder = Save::SaveUtils::RootPath() / "Logs";
         state.file = state.folder / "log.txt";
-        state.counter = 0;
         state.failing = false;
     }
     std::error_code unwritable;  // reported by the first append
@@ -71,7 +70,13 @@ void Init() {
     Log::Info("------------------------");
 }
 
-void End() { Shared().subscription = {}; }
+void End() {
+    State& state = Shared();
+    state.subscription = {};
+    // The next application in this process numbers from 0 again; a second Init in this one goes on.
+    const std::scoped_lock lock(state.lock);
+    state.counter = 0;
+}
 
 const fs::path& LogFilePath() { return Shared().file; }
 const fs::path& LogFolderPath() { return Shared().folder; }

@@ -18,7 +18,8 @@ struct TruncationLimits {
 /// First start-up phase: opens the file, cuts it back unless the console is logged in on a device, and starts copying
 /// the log into it. A second call leaves one copy running.
 void Init();
-/// Shutdown: stops the copying, so that nothing of this application writes into its data folder later.
+/// Shutdown: stops the copying, so that nothing of this application writes into its data folder later, and lets the
+/// next application number its entries from 0.
 void End();
 
 /// "<data folder>/VivirAdode/Logs/log.txt"; empty before Init.

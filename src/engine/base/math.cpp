@@ -80,7 +80,8 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
     return AngleAxis(Angle(from, to), TurnAxis(Normalized(from), Normalized(to)));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) { return SlerpUnclamped(from, to, Clamp01(t)); }
+Quat SlerpUnclamped(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, t)); }
 
 float Angle(Quat a, Quat b) {
     const Quat turn = Inverse(a) * b;

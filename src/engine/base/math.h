@@ -101,6 +101,8 @@ inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 
 /// Along the shorter arc. `t` is clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float t);
+/// Along the shorter arc; below 0 it turns away from `to`, above 1 past it.
+Quat SlerpUnclamped(Quat from, Quat to, float t);
 
 /// 0..180 degrees.
 float Angle(Quat a, Quat b);

@@ -23,12 +23,23 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+namespace Engine {
+struct TypeInfo;
+template <class T>
+const TypeInfo& TypeOf();
+}  // namespace Engine
+
 #define ENGINE_FIELDS(Type, ...) ENGINE_DERIVED_FIELDS(Type, void, __VA_ARGS__)
 
-/// For a type whose base has fields too.
-#define ENGINE_DERIVED_FIELDS(Type, Base, ...) \
-    using FieldListOwner = Type;               \
-    using FieldListBase = Base;                \
+/// For a type whose base has fields too. FieldListTable<Self>() is TypeOf<Self>() for code that finds the type by
+/// its list, in a layer that knows no field lists (the systems' manager); Self is the type or one derived from it.
+#define ENGINE_DERIVED_FIELDS(Type, Base, ...)          \
+    using FieldListOwner = Type;                        \
+    using FieldListBase = Base;                         \
+    template <class Self = Type>                        \
+    static const ::Engine::TypeInfo& FieldListTable() { \
+        return ::Engine::TypeOf<Self>();                \
+    }                                                   \
     BOOST_DESCRIBE_CLASS(Type, (), (__VA_ARGS__), (), ())
 
 /// Stands after the enum. Its values are written as numbers, and read as numbers or names.

@@ -36,6 +36,24 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const { retu
 FieldInfo& TypeInfo::Field(std::string_view fieldName) { return RequireMember(fields, fieldName, name); }
 MethodInfo& TypeInfo::Method(std::string_view methodName) { return RequireMember(methods, methodName, name); }
 
+std::vector<std::any> MethodInfo::DefaultArguments() const {
+    std::vector<std::any> arguments;
+    for (const ParameterInfo& parameter : parameters)
+        arguments.push_back(parameter.defaultValue.has_value() ? parameter.defaultValue : parameter.makeValue());
+    return arguments;
+}
+
+MethodInfo& MethodInfo::Parameter(size_t index, std::string_view parameterName, std::any defaultValue) {
+    if (index >= parameters.size()) throw std::logic_error(fmt::format("{} has no parameter {}", name, index));
+    ParameterInfo& parameter = parameters[index];
+    if (defaultValue.has_value() && defaultValue.type() != *parameter.type)
+        throw std::logic_error(
+            fmt::format("The default of parameter {} of {} is not of the parameter's type", index, name));
+    parameter.name = parameterName;
+    parameter.defaultValue = std::move(defaultValue);
+    return *this;
+}
+
 void TypeInfo::AddField(std::string_view fieldName, const TypeInfo& (*type)(), void* (*address)(void*), bool isStatic) {
     fields.push_back(
         {.name = fieldName, .type = type, .address = address, .isStatic = isStatic, .transient = isStatic});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -45,13 +46,30 @@ struct FieldInfo {
     Markers markers;
 };
 
+struct ParameterInfo {
+    /// Empty unless the type's Annotate names it: a signature has no names.
+    std::string_view name;
+    /// Without reference and const.
+    const std::type_info* type = nullptr;
+    /// The default that the declaration gives, repeated by the type's Annotate; empty when there is none.
+    std::any defaultValue;
+    /// A value-initialised value of the type.
+    std::any (*makeValue)() = nullptr;
+};
+
 struct MethodInfo {
     std::string_view name;
     /// Takes one value of the exact type for each parameter. Empty for a method that returns nothing.
     std::any (*invoke)(void* owner, const std::vector<std::any>& arguments);
-    /// A value-initialised argument for each parameter.
-    std::vector<std::any> (*defaultArguments)();
+    std::vector<ParameterInfo> parameters;
     Markers markers;
+
+    /// For each parameter its declared default, else a value-initialised one.
+    std::vector<std::any> DefaultArguments() const;
+
+    /// For a type's Annotate: names a parameter and gives it the default of its declaration, which must be of the
+    /// parameter's own type (2.0f for a float). Throws for an index beyond the parameters or a default of another type.
+    MethodInfo& Parameter(size_t index, std::string_view parameterName, std::any defaultValue = {});
 };
 
 struct TypeInfo {

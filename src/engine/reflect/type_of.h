@@ -3,6 +3,8 @@
 
 #include <array>
 #include <tuple>
+#include <typeinfo>
+#include <utility>
 
 #include <boost/describe/members.hpp>
 
@@ -35,14 +37,27 @@ const T& Cast(const void* value) {
 
 template <class Result, class... Parameters>
 struct Signature {
-    static std::vector<std::any> DefaultArguments() { return {std::any(std::decay_t<Parameters>{})...}; }
+    static std::vector<ParameterInfo> ParameterInfos() {
+        return {ParameterInfo{.type = &typeid(std::decay_t<Parameters>), .makeValue = &MakeValue<Parameters>}...};
+    }
 
     template <class T, auto Method>
-    static std::any Invoke(void* owner, [[maybe_unused]] const std::vector<std::any>& arguments) {
-        [[maybe_unused]] size_t next = 0;
-        // Braces fix the order in which the arguments are taken.
+    static std::any Invoke(void* owner, const std::vector<std::any>& arguments) {
+        return Call<T, Method>(owner, arguments, std::index_sequence_for<Parameters...>());
+    }
+
+private:
+    template <class Parameter>
+    static std::any MakeValue() {
+        return std::decay_t<Parameter>{};
+    }
+
+    // The index of each argument comes with its parameter: no counter to step, whose order a pack would leave open.
+    template <class T, auto Method, size_t... Index>
+    static std::any Call(void* owner, [[maybe_unused]] const std::vector<std::any>& arguments,
+                         std::index_sequence<Index...>) {
         std::tuple<T*, std::decay_t<Parameters>...> call{
-            static_cast<T*>(owner), std::any_cast<std::decay_t<Parameters>>(arguments.at(next++))...};
+            static_cast<T*>(owner), std::any_cast<std::decay_t<Parameters>>(arguments.at(Index))...};
         if constexpr (std::is_void_v<Result>) {
             std::apply(Method, call);
             return {};
@@ -70,7 +85,8 @@ template <class T, auto Pointer>
 void AddMember(TypeInfo& type, std::string_view name) {
     if constexpr (std::is_member_function_pointer_v<decltype(Pointer)>) {
         using Method = decltype(SignatureOf(Pointer));
-        type.methods.push_back({name, &Method::template Invoke<T, Pointer>, &Method::DefaultArguments});
+        type.methods.push_back(
+            {.name = name, .invoke = &Method::template Invoke<T, Pointer>, .parameters = Method::ParameterInfos()});
     } else {
         constexpr bool IsStatic = !std::is_member_pointer_v<decltype(Pointer)>;
         type.AddField(

@@ -1,5 +1,6 @@
 #include "game/level/level_controller.h"
 
+#include "devtools/cheat/cheat_manager.h"
 #include "devtools/devui/dev_ui_utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_manager.h"
@@ -61,7 +62,10 @@ void LevelController::Awake() {
     LoadGameObjectEntities();
 
     Morva::Cheat::CheatManager::Add(*this);
-    sm->onNewSystem.Add([this](const Morva::Ecs::SystemBase& system) { announced = &system; });
+    // Every system made from now on, also one that another system asks for. One without a field list has no cheats.
+    sm->onNewSystem.Add([](Morva::Ecs::SystemBase& system) {
+        if (system.fieldList) Morva::Cheat::CheatManager::Add(dynamic_cast<void*>(&system), system.fieldList());
+    });
     AddConsoleTabs();
 
     Creation::Instantiate(*world, PrefabReferences::Instance().gameUI);

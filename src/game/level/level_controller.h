@@ -1,7 +1,6 @@
 // Drives a level: makes its world, and calls its systems in their one fixed order.
 #pragma once
 
-#include "devtools/cheat/cheat_manager.h"
 #include "game/vocabulary.h"
 #include "morva/ecs/system_manager.h"
 
@@ -18,10 +17,7 @@ public:
     /// Systems are made at their first request, so the order of the calls below is also their creation order.
     template <class System>
     System& Get() {
-        System& system = sm.value().Get<System>();
-        // The cheat registry needs the system's field list, which only its type can give.
-        if (std::exchange(announced, nullptr) == &system) Morva::Cheat::CheatManager::Add(system);
-        return system;
+        return sm.value().Get<System>();
     }
 
     void Awake() override;
@@ -30,7 +26,7 @@ public:
     /// The spawn cells, whose authoring components are gone once they are entities.
     void OnDrawGizmos() override;
 
-    /// Binds the objects that have registered since the level began. A cheat, on the key L.
+    /// Binds the objects that have registered since the level began. Listed as a cheat, with the key L.
     void LoadGameObjectEntities();
     ENGINE_FIELDS(LevelController, LoadGameObjectEntities)
     static void Annotate(Engine::TypeInfo& type);
@@ -46,8 +42,6 @@ private:
     std::optional<Morva::Ecs::World> world;
     std::optional<Morva::Ecs::SystemManager> sm;
     Morva::Ecs::ComponentMask pauseMask;
-    /// Made since the level's first systems, and not yet handed to the cheat registry.
-    const Morva::Ecs::SystemBase* announced = nullptr;
 };
 
 }  // namespace Game

@@ -12,7 +12,8 @@ public:
     bool triggerLevelFail = false;
     ENGINE_FIELDS(LevelEndDetectionSystem, triggerLevelComplete, triggerLevelFail)
 
-    /// Both triggers are cheats, on the keys C and F.
+    /// Both triggers are listed as cheats, with the keys C and F, for an editor window; the game reads no keys for
+    /// them.
     static void Annotate(Engine::TypeInfo& type);
 
     void Awake();

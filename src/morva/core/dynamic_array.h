@@ -9,6 +9,9 @@
 
 namespace Morva::Core {
 
+template <class T>
+class DynamicArrayEnumerator;
+
 /// Grows by doubling and never shrinks. An index outside the storage throws; one beyond the count does not.
 template <class T>
 class DynamicArray {
@@ -61,6 +64,10 @@ public:
     T& operator[](int i) { return items.at(i); }
     const T& operator[](int i) const { return items.at(i); }
 
+    /// Before the first element. Use it for a walk during which the array may grow.
+    DynamicArrayEnumerator<T> GetEnumerator() { return DynamicArrayEnumerator<T>(*this); }
+
+    /// Pointers into the storage, which growth moves: not for a walk that may add.
     T* begin() { return items.data(); }
     T* end() { return begin() + numberOfItems; }
     const T* begin() const { return items.data(); }
@@ -74,6 +81,33 @@ private:
 
     std::vector<T> items;
     int numberOfItems = 0;
+};
+
+/// Walks by index and reads the count at each step, so elements added during the walk are visited, and growth of the
+/// storage leaves it valid. A reference from Current lasts until the next addition.
+template <class T>
+class DynamicArrayEnumerator {
+public:
+    explicit DynamicArrayEnumerator(DynamicArray<T>& dynamicArray) : dynamicArray(&dynamicArray) {}
+
+    bool MoveNext() { return ++currentIndex < Array().Count(); }
+    /// Throws before the first MoveNext.
+    T& Current() const { return Array()[currentIndex]; }
+    void Reset() { currentIndex = -1; }
+    /// Lets go of the array; the enumerator is of no further use.
+    void Dispose() {
+        currentIndex = -1;
+        dynamicArray = nullptr;
+    }
+
+private:
+    DynamicArray<T>& Array() const {
+        if (!dynamicArray) throw std::logic_error("The enumerator has been disposed of");
+        return *dynamicArray;
+    }
+
+    int currentIndex = -1;
+    DynamicArray<T>* dynamicArray;
 };
 
 /// Throws for an empty list.

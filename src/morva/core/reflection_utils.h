@@ -12,7 +12,7 @@ inline std::any MorGet(const Engine::TypeInfo& type, void* instance, std::string
         return field->type().toAny(field->address(instance));
     }
     const Engine::MethodInfo* property = type.FindMethod(fieldOrPropertyName);
-    return property && property->defaultArguments().empty() ? property->invoke(instance, {}) : std::any();
+    return property && property->parameters.empty() ? property->invoke(instance, {}) : std::any();
 }
 
 }  // namespace Morva::Core::ReflectionUtils

@@ -20,9 +20,10 @@ RectTransform& MorRectTransform(const GameObject& go) {
 void MorRotateTowards(Transform& transform, Quat targetRotation, float angle) {
     constexpr float SameRotationDot = 0.999999f;
     const Quat rotation = transform.Rotation();
-    const bool same = std::abs(glm::dot(rotation, targetRotation)) > SameRotationDot;
-    transform.SetRotation(same ? targetRotation
-                               : Slerp(rotation, targetRotation, angle / Angle(rotation, targetRotation)));
+    const float dot = std::min(std::abs(glm::dot(rotation, targetRotation)), 1.0f);
+    const float between = dot > SameRotationDot ? 0 : 2 * std::acos(dot) * Rad2Deg;
+    transform.SetRotation(between == 0 ? targetRotation
+                                       : SlerpUnclamped(rotation, targetRotation, std::min(1.0f, angle / between)));
 }
 
 }  // namespace Morva::Core

@@ -22,7 +22,7 @@ Engine::RectTransform& MorRectTransform(const Engine::GameObject& go);
 
 inline void MorResetLocal(Engine::Transform& transform) { transform.SetLocalPose({}, {}, Engine::Vec3(1)); }
 
-/// By at most `angle` degrees.
+/// By at most `angle` degrees; a negative angle turns it away from the target.
 void MorRotateTowards(Engine::Transform& transform, Engine::Quat targetRotation, float angle);
 
 /// The first T of each descendant that has one, breadth first, active or not.

@@ -8,6 +8,10 @@
 #include "morva/ecs/entity_constructor.h"
 #include "morva/ecs/filter.h"
 
+namespace Engine {
+struct TypeInfo;
+}  // namespace Engine
+
 namespace Morva::Ecs {
 
 class SystemManager;
@@ -30,6 +34,8 @@ public:
     }
 
     SystemManager* systemManager = nullptr;
+    /// The field list of the system's type, when the type has one; set as the manager makes it. Null otherwise.
+    const Engine::TypeInfo& (*fieldList)() = nullptr;
     /// Not owned; read at each Q().
     const ComponentMask* componentMaskThatEffectsAllQueries = nullptr;
 
@@ -42,7 +48,10 @@ private:
 
     template <class T>
     static std::unique_ptr<SystemBase> Create() {
-        return std::unique_ptr<SystemBase>(new T());
+        std::unique_ptr<SystemBase> system(new T());
+        // Through the list's own accessor: this layer does not include the field lists.
+        if constexpr (requires { T::template FieldListTable<T>(); }) system->fieldList = &T::template FieldListTable<T>;
+        return system;
     }
 
     SystemManager& Manager() const;

@@ -39,11 +39,11 @@ TweenRunner::TweenRunner(Transform& targetTransform, bool isLocal)
 
 Tween& TweenRunner::SetupNewTween(bool isLocal) {
     tweenSetupState = GetState(*targetTransform, isLocal);
-    return (runningTweens.Add() = {.isLocal = isLocal}).tween;
+    return *(runningTweens.Add() = {.tween = std::make_unique<Tween>(), .isLocal = isLocal}).tween;
 }
 
 TweenRunner& TweenRunner::AddInterpolation(float duration, std::shared_ptr<IInterpolation> interpolation) {
-    Core::MorLast(runningTweens).tween.AddInterpolation(tweenSetupState, duration, std::move(interpolation));
+    Core::MorLast(runningTweens).tween->AddInterpolation(tweenSetupState, duration, std::move(interpolation));
     return *this;
 }
 
@@ -63,13 +63,16 @@ TweenRunner& TweenRunner::SetScaleRelative(Vec3 scale) {
 
 bool TweenRunner::UpdateForward(float deltaTime) {
     bool allDone = true;
-    for (RunningTween& track : runningTweens) {
-        if (track.done) continue;
+    // A step's end may add tracks, which this walk reaches too.
+    for (auto tracks = runningTweens.GetEnumerator(); tracks.MoveNext();) {
+        if (tracks.Current().done) continue;
+        const bool isLocal = tracks.Current().isLocal;
         // Read anew for each track, so that their effects combine.
-        TweenState state = GetState(*targetTransform, track.isLocal);
-        track.done = track.tween.UpdateForward(state, deltaTime);
-        ApplyState(state, track.isLocal);
-        allDone = allDone && track.done;
+        TweenState state = GetState(*targetTransform, isLocal);
+        const bool done = tracks.Current().tween->UpdateForward(state, deltaTime);
+        ApplyState(state, isLocal);
+        tracks.Current().done = done;
+        allDone = allDone && done;
     }
     return allDone;
 }

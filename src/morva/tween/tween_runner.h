@@ -61,7 +61,7 @@ public:
     /// With one empty track. `isLocal`: the track works on the local position and rotation.
     TweenRunner(Engine::Transform& targetTransform, bool isLocal);
 
-    /// Adds a parallel track, which later steps go to.
+    /// Adds a parallel track, which later steps go to. The track lives as long as the runner.
     Tween& SetupNewTween(bool isLocal);
     TweenRunner& AddInterpolation(float duration, std::shared_ptr<IInterpolation> interpolation);
 
@@ -84,7 +84,8 @@ public:
 
 private:
     struct RunningTween {
-        Tween tween;
+        /// Apart, so that it stays in place while it runs and tracks are added.
+        std::unique_ptr<Tween> tween;
         bool done = false;
         bool isLocal = false;
     };

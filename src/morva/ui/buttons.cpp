@@ -25,7 +25,7 @@ ButtonComp ButtonSerialized::GetComponent() {
 ToggleButtonComp ToggleButtonSerialized::GetComponent() {
     for (const auto& button : component.buttons) {
         button->onClick.Add([own = OwnEntity()] {
-            if (!own.HasComponent<ToggleButtonComp>()) return;
+            if (!own.IsAlive() || !own.HasComponent<ToggleButtonComp>()) return;
             bool& isOn = own.GetComponent<ToggleButtonComp>().isOn;
             isOn = !isOn;
             own.AddComponent<ToggleChangedComp>();

@@ -78,6 +78,9 @@ TEST(Math, SlerpTakesTheShortArcAndKeepsAHalfTurnLevel) {
     EXPECT_THAT(Slerp(Axis::Forward, Axis::Right * 3.0f, 0.5f), IsNear(Normalized(Vec3(1, 0, 1)) * 2.0f));
     EXPECT_THAT(glm::abs(Slerp(Axis::Forward, -Axis::Forward, 0.5f)), IsNear(Axis::Right));
     EXPECT_THAT(Slerp(Euler(0, 10, 0), Euler(0, 350, 0), 0.5f) * Axis::Forward, IsNear(Axis::Forward));
+    EXPECT_THAT(Slerp(Euler(0, 60, 0), Euler(0, 90, 0), -1) * Axis::Forward, IsNear(Euler(0, 60, 0) * Axis::Forward));
+    EXPECT_THAT(SlerpUnclamped(Euler(0, 60, 0), Euler(0, 90, 0), -1) * Axis::Forward,
+                IsNear(Euler(0, 30, 0) * Axis::Forward));
 }
 
 }  // namespace

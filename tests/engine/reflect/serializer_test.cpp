@@ -97,6 +97,37 @@ TEST(Serializer, CopiesOwnedRecordsDeeply) {
     EXPECT_EQ(copy.lid->at, Vec2(3));
 }
 
+struct Mixer {
+    std::string Mix(const std::string& first, int times = 2, std::string glue = "+") const {
+        std::string mixed = first;
+        for (int i = 1; i < times; ++i) mixed += glue + first;
+        return mixed;
+    }
+    ENGINE_FIELDS(Mixer, Mix)
+
+    static void Annotate(TypeInfo& type) {
+        type.Method("Mix").Parameter(1, "times", 2).Parameter(2, "glue", std::string("+"));
+    }
+};
+
+TEST(TypeInfo, KnowsTheParametersOfAMethodAndTheirDeclaredDefaults) {
+    const MethodInfo& mix = *TypeOf<Mixer>().FindMethod("Mix");
+    ASSERT_EQ(mix.parameters.size(), 3u);
+    EXPECT_EQ(*mix.parameters[0].type, typeid(std::string));
+    EXPECT_EQ(mix.parameters[0].name, "");
+    EXPECT_EQ(mix.parameters[1].name, "times");
+    Mixer mixer;
+    EXPECT_EQ(std::any_cast<std::string>(mix.invoke(&mixer, {std::string("a"), 3, std::string("-")})), "a-a-a")
+        << "the arguments in their order";
+    std::vector<std::any> arguments = mix.DefaultArguments();
+    arguments[0] = std::string("b");
+    EXPECT_EQ(std::any_cast<std::string>(mix.invoke(&mixer, arguments)), "b+b");
+
+    TypeInfo copy = TypeOf<Mixer>();
+    EXPECT_THROW(copy.Method("Mix").Parameter(1, "times", 2.0f), std::logic_error) << "a default of another type";
+    EXPECT_THROW(copy.Method("Mix").Parameter(3, "extra"), std::logic_error);
+}
+
 TEST(TypeInfo, FindsAndCallsMembersByName) {
     Crate crate;
     crate.opened = 7;

@@ -93,6 +93,25 @@ TEST(DynamicArray, KeepsOrderAndOldSlots) {
     EXPECT_THROW(letters[4], std::out_of_range);
 }
 
+TEST(DynamicArray, AnEnumeratorVisitsWhatIsAddedDuringTheWalk) {
+    DynamicArray<char> letters(2);
+    letters.Add('a');
+    letters.Add('b');
+    std::string visited;
+    auto walk = letters.GetEnumerator();
+    EXPECT_THROW(walk.Current(), std::out_of_range);
+    while (walk.MoveNext()) {
+        visited += walk.Current();
+        if (walk.Current() == 'a')
+            for (const char letter : {'c', 'd', 'e'}) letters.Add(letter);  // the storage grows twice
+    }
+    EXPECT_EQ(visited, "abcde");
+    walk.Reset();
+    EXPECT_TRUE(walk.MoveNext() && walk.Current() == 'a');
+    walk.Dispose();
+    EXPECT_THROW(walk.MoveNext(), std::logic_error);
+}
+
 TEST(Numbers, AreGroupedInThreesAndBigOnesSurviveJson) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""}, {"999", "999"}, {"1000", "1.000"}, {"-123", "-123"}, {"-1234567", "-1.234.567"}};
@@ -154,6 +173,13 @@ TEST(SceneHelpers, CastTurnSearchAndRelay) {
     for (const float yaw : {40.0f, 80.0f, 90.0f, 90.0f}) {
         MorRotateTowards(root, Euler(0, 90, 0), 40);
         EXPECT_NEAR(EulerAngles(root.Rotation()).y, yaw, 0.01f);
+    }
+    // The turn is not clamped below: a negative angle turns away from the target.
+    const struct { float from, angle, reached; } turns[] = {{60, -10, 50}, {60, 10, 70}, {60, 45, 90}, {90, -10, 90}};
+    for (const auto& [from, angle, reached] : turns) {
+        root.SetRotation(Euler(0, from, 0));
+        MorRotateTowards(root, Euler(0, 90, 0), angle);
+        EXPECT_NEAR(EulerAngles(root.Rotation()).y, reached, 0.01f) << "from " << from << " by " << angle;
     }
 
     int entered = 0;

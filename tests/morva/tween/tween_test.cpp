@@ -42,5 +42,42 @@ TEST(Tween, CarriesTimeFromStepToStepAndCombinesTracks) {
     EXPECT_FALSE(Testing::EntityOf("A").HasComponent<TweenComp>());
 }
 
+/// Tells when it runs. It is not tried out when added.
+struct Mark : GenericInterpolation {
+    std::string& log;
+    char letter;
+    Mark(std::string& log, char letter) : log(log), letter(letter) {}
+    void Update(TweenState&, float) override { log += letter; }
+};
+
+/// Adds three tracks to its runner when it ends, which makes the runner's storage grow.
+struct AddTracks : IInterpolation, IEndListener {
+    TweenRunner* runner = nullptr;
+    std::string* log = nullptr;
+    void Update(TweenState&, float) override {}
+    void OnComplete() override {
+        for (const char letter : {'a', 'b', 'c'}) {
+            runner->SetupNewTween(true);
+            runner->AddInterpolation(0, std::make_shared<Mark>(*log, letter));
+        }
+    }
+};
+
+TEST(Tween, TracksAddedWhileTheRunnerAdvancesRunInTheSameUpdate) {
+    Testing::WorldApp app;
+    app.BootBound(R"([{"name": "A", "components": {"GameObjectEntity": {}}}])");
+    std::string log;
+    TweenRunner runner(Testing::Find("A").GetTransform(), true);
+    Tween& first = runner.SetupNewTween(true);  // stays where it is while tracks are added
+    const auto adder = std::make_shared<AddTracks>();
+    adder->runner = &runner;
+    adder->log = &log;
+    runner.AddInterpolation(0.1f, adder);
+
+    EXPECT_TRUE(runner.UpdateForward(0.2f));
+    EXPECT_EQ(log, "abc");
+    EXPECT_FLOAT_EQ(first.totalDuration, 0.1f);
+}
+
 }  // namespace
 }  // namespace Morva::Tween

@@ -48,6 +48,26 @@ TEST_F(Elements, AClickReachesItsLivingReceiversForOneFrame) {
     EXPECT_EQ(seen, "c1m0m");
 }
 
+TEST_F(Elements, APooledToggleFlipsOnceForAClickAfterItsReuse) {
+    BootCanvas("");
+    app.Write("toggle.json", R"({"components": {"RectTransform": {}, "Button": {}, "GameObjectEntity": {},
+        "ToggleButtonSerialized": {"component": {"buttons": ["#"]}}}})");
+    const auto pooled = [&] {
+        return EcsScene::GameObjectEntityCreation::InstantiatePooled(
+            app.World(), Engine::Content::Load<Engine::GameObject>("toggle"), {}, {});
+    };
+    const Ecs::Entity first = pooled();
+    const Engine::Ref<Engine::GameObject> object = EcsScene::GetGameObject(first);
+    first.Destroy();
+    app.Step();
+    const Ecs::Entity second = pooled();
+    ASSERT_EQ(&EcsScene::GetGameObject(second), object.Get());
+
+    object->GetComponent<Engine::Button>()->onClick();  // heard by the listeners of both binds
+    EXPECT_TRUE(second.GetComponent<ToggleButtonComp>().isOn) << "flipped once";
+    EXPECT_TRUE(second.HasComponent<ToggleChangedComp>());
+}
+
 TEST_F(Elements, ASelectionGroupSetsStatesAndTheLooksFollow) {
     BootCanvas(R"({"template": "button", "name": "A", "components": {"RectTransform": {"anchor": "left"}, "Image": {},
         "ImageSerialized": {"component": {"image": "#"}}, "ImageSpriteSwapperSerialized": {"component": {"sprites": [null, null], "colors": ["#00ff00", "#ff0000"]}},
