@@ -93,7 +93,7 @@ TEST(LevelEnd, WhatDiesAfterTheEndIsNeitherCountedNorPaidSoThePopupTheCounterAnd
         arena.waves = {{Testing::Arena::Group(8)}};
         arena.Boot(app);
         const LevelStateSingleton& level = LevelStateSingleton::Instance();
-        ASSERT_TRUE(app.StepUntil([&level] { return level.killCount > 0; }, 1200)) << "the soldier never shot";
+        ASSERT_TRUE(app.StepUntil([&level] { return level.killCount > 1; }, 1200)) << "the soldier never shot";
         auto& detector = Testing::LevelSystem<LevelEndDetectionSystem>();
         (won ? detector.triggerLevelComplete : detector.triggerLevelFail) = true;
         app.Step();
