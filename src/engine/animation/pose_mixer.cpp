@@ -1,8 +1,10 @@
 #include "engine/animation/pose_mixer.h"
 
 #include <cstring>
+#include <set>
 
 #include "engine/animation/animation_world.h"
+#include "engine/reflect/releases.h"
 
 namespace Engine {
 namespace {
@@ -35,6 +37,12 @@ struct LayerSum {
 };
 std::vector<LayerSum> layerSums;
 
+/// The lists of channels that clips were bound to, each kept once, for as long as the program runs.
+const std::vector<int>* Shared(std::vector<int> channels) {
+    static std::set<std::vector<int>> lists;
+    return &*lists.insert(std::move(channels)).first;
+}
+
 Vec4 OnTopOf(Vec4 below, Vec4 change, Property property) {
     if (property == Property::Rotation) return ToVec4(ToQuat(below) * ToQuat(change));
     return property == Property::Scale ? below * change : below + change;
@@ -43,39 +51,43 @@ Vec4 OnTopOf(Vec4 below, Vec4 change, Property property) {
 }  // namespace
 
 PoseMixer::BoundClip PoseMixer::Bind(Transform& root, AnimationClip& clip, std::span<const std::string> mask) {
-    BoundClip bound{clip};
+    std::vector<int> indices;
     for (const AnimationClip::Track& track : clip.Tracks()) {
         const Ref<Transform> target = track.objectPath.empty() ? Ref(&root) : root.Find(track.objectPath);
         const bool maskedOut = target && !IsInMask(target.Get(), root, mask);
         const int channel = target && !maskedOut ? ChannelFor(*target, track) : -1;
         if (channel < 0 && !maskedOut) {
-            const std::string& name = clip.tracks[bound.channels.size()].first;
+            const std::string& name = clip.tracks[indices.size()].first;
             AnimationWorld::WarnOnce("\"" + root.GetName() + "\" has nothing for the track \"" + name + "\"");
         }
-        bound.channels.push_back(channel);
+        indices.push_back(channel);
     }
-    return bound;
+    return {clip, Shared(std::move(indices))};
 }
 
 int PoseMixer::ChannelFor(Transform& transform, const AnimationClip::Track& track) {
     const Property property = track.property == Property::Offset ? Property::Position : track.property;
-    Channel wanted{.target = transform, .property = property};
+    Channel wanted{.target = &transform, .property = property};
+    const FieldInfo* field = nullptr;
     if (track.property == Property::Field) {
         const auto components = transform.GetGameObject().Components();
         const auto named =
             std::ranges::find(components, track.componentName, [](const auto& own) { return own->GetType().name; });
         if (named == components.end()) return -1;
         wanted.target = named->get();
-        wanted.field = wanted.target->GetType().FindField(track.fieldName);
-        if (!wanted.field || FloatCount(wanted.field->type()) == 0) return -1;
+        field = wanted.target->GetType().FindField(track.fieldName);
+        if (!field || FloatCount(field->type()) == 0) return -1;
     }
+    FollowTargets();
     for (int index = 0; const Channel& channel : channels) {
-        if (channel.property == wanted.property && channel.target == wanted.target && channel.field == wanted.field)
+        if (channel.property == wanted.property && channel.target == wanted.target && fields[index] == field)
             return index;
         ++index;
     }
-    wanted.rest = Read(wanted);
+    wanted.rest = Read(wanted, field);
     channels.push_back(wanted);
+    targets.emplace_back(wanted.target);
+    fields.push_back(field);
     return static_cast<int>(channels.size()) - 1;
 }
 
@@ -87,10 +99,11 @@ void PoseMixer::Add(const BoundClip& bound, float normalizedTime, float weight, 
     const std::vector<AnimationClip::Track>& tracks = bound.clip->Tracks();
     if (layerSums.size() < channels.size()) layerSums.resize(channels.size());
     LayerSum* const sums = layerSums.data();
+    const int* const indices = bound.channels->data();
     for (size_t i = 0; i < tracks.size(); ++i) {
-        if (bound.channels[i] < 0) continue;
-        Channel& channel = channels[bound.channels[i]];
-        LayerSum& layer = sums[bound.channels[i]];
+        if (indices[i] < 0) continue;
+        Channel& channel = channels[indices[i]];
+        LayerSum& layer = sums[indices[i]];
         Vec4 sample = tracks[i].Sample(normalizedTime);
         if (additive) {
             sample = OnTopOf(channel.value, sample, channel.property);
@@ -121,11 +134,19 @@ void PoseMixer::EndLayer() {
 void PoseMixer::WritePose() {
     // By index: activating an object runs callbacks, which may bind more.
     for (size_t i = 0; i < channels.size(); ++i) {
-        if (channels[i].target) Write(channels[i]);
+        FollowTargets();
+        if (channels[i].target) Write(channels[i], fields[i]);
     }
 }
 
-Vec4 PoseMixer::Read(const Channel& channel) {
+void PoseMixer::FollowTargets() {
+    // Most frames destroy nothing, and the targets are then reached without their references.
+    if (ObjectReleases() == releasesSeen) return;
+    releasesSeen = ObjectReleases();
+    for (size_t i = 0; i < channels.size(); ++i) channels[i].target = targets[i].Get();
+}
+
+Vec4 PoseMixer::Read(const Channel& channel, const FieldInfo* field) {
     const Transform& transform = channel.target->GetTransform();
     Vec4 value;
     switch (channel.property) {
@@ -135,13 +156,12 @@ Vec4 PoseMixer::Read(const Channel& channel) {
         case Property::Scale: return {transform.LocalScale(), 0};
         case Property::Active: return Vec4(transform.GetGameObject().ActiveSelf() ? 1.0f : 0.0f);
         case Property::Field:
-            std::memcpy(&value.x, channel.field->address(RecordOf(*channel.target)),
-                        FloatCount(channel.field->type()) * sizeof(float));
+            std::memcpy(&value.x, field->address(RecordOf(*channel.target)), FloatCount(field->type()) * sizeof(float));
     }
     return value;
 }
 
-void PoseMixer::Write(const Channel& channel) {
+void PoseMixer::Write(const Channel& channel, const FieldInfo* field) {
     Component& target = *channel.target;
     // The target of a pose is the transform itself (ChannelFor), which is reached without the component's fields.
     switch (channel.property) {
@@ -152,11 +172,11 @@ void PoseMixer::Write(const Channel& channel) {
         case Property::Active: return target.GetGameObject().SetActive(channel.value.x > 0.5f);
         case Property::Field:
             void* record = RecordOf(target);
-            void* field = channel.field->address(record);
-            const size_t bytes = FloatCount(channel.field->type()) * sizeof(float);
+            void* address = field->address(record);
+            const size_t bytes = FloatCount(field->type()) * sizeof(float);
             const float* value = &channel.value.x;  // the vector's floats lie side by side
-            if (std::memcmp(field, value, bytes) == 0) return;
-            std::memcpy(field, value, bytes);
+            if (std::memcmp(address, value, bytes) == 0) return;
+            std::memcpy(address, value, bytes);
             // As after loading, the component derives from its fields whatever it keeps.
             if (target.GetType().afterDeserialize) target.GetType().afterDeserialize(record);
     }

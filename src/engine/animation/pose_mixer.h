@@ -8,10 +8,11 @@ namespace Engine {
 
 class PoseMixer {
 public:
-    /// Which channel each track of a clip feeds; -1 for a track that is masked out or names nothing.
+    /// Which channel each track of a clip feeds; -1 for a track that is masked out or names nothing. Mixers that bind
+    /// alike, as the bodies of a crowd do, share the list.
     struct BoundClip {
         Ref<AnimationClip> clip;
-        std::vector<int> channels;
+        const std::vector<int>* channels = nullptr;
     };
 
     /// A property's value when a clip first names it is its rest value.
@@ -25,20 +26,26 @@ public:
     void WritePose();
 
 private:
-    /// Small, as a crowd's channels are more than the cache holds: the sums of the layer being mixed are kept apart.
+    /// Small, as a crowd's channels are more than the cache holds: the sums of the layer being mixed are kept apart,
+    /// and so are the fields, which few channels have, and the references to the targets.
     struct Channel {
-        Ref<Component> target;  // the transform, or the component of the field
-        const FieldInfo* field = nullptr;
+        Component* target;  // the transform, or the component of the field; null once it is destroyed
         Vec4 rest;
         Vec4 value;
         AnimationClip::Property property;  // never Offset, which feeds Position
     };
 
     int ChannelFor(Transform& transform, const AnimationClip::Track& track);
-    static Vec4 Read(const Channel& channel);
-    static void Write(const Channel& channel);
+    static Vec4 Read(const Channel& channel, const FieldInfo* field);
+    static void Write(const Channel& channel, const FieldInfo* field);
+
+    /// Finds the targets again through their references after an object was destroyed.
+    void FollowTargets();
 
     std::vector<Channel> channels;
+    std::vector<Ref<Component>> targets;   // of each channel
+    std::vector<const FieldInfo*> fields;  // of each channel; null for a transform's
+    uint64_t releasesSeen = 0;             // ObjectReleases when the targets were last found
 };
 
 }  // namespace Engine

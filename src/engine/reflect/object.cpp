@@ -5,12 +5,15 @@
 
 #include <fmt/core.h>
 
+#include "engine/reflect/releases.h"
+
 namespace Engine {
 namespace {
 
 // These outlive an application on purpose: a reference left over from one must not match an object of the next.
 uint32_t firstFreeSlot = 0;
 int lastInstanceId = 0;
+uint64_t releases = 0;
 
 }  // namespace
 
@@ -36,7 +39,10 @@ ObjectRef ObjectRef::Acquire(Object& object) {
 void ObjectRef::Release() const {
     slots[index] = {.object = nullptr, .generation = generation + 1, .nextFree = firstFreeSlot};
     firstFreeSlot = index;
+    ++releases;
 }
+
+uint64_t ObjectReleases() { return releases; }
 
 void ObjectRef::FailToReach(std::string_view typeName) const {
     throw std::logic_error(

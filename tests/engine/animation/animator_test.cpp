@@ -114,5 +114,24 @@ TEST_F(Animation, TimeRunsPastTheEndAndStopsWithSpeedZero) {
     EXPECT_EQ(app.log.Count("Gone.scale"), 1);
 }
 
+TEST_F(Animation, WhatIsDestroyedIsLeftOutAndTheRestPlaysOn) {
+    animator->Play("Leap", 0, 0);
+    app.Step();
+    Destroy(Find<Glow>("Body"));  // the target of a field
+    app.Step();
+    Destroy(Find("Leg"));
+    const auto legHeight = [] { return Find("Leg").GetTransform().LocalPosition().y; };
+    const Transform& arm = Find("Arm").GetTransform();
+    animator->Play("Turn");
+    app.Step();
+    EXPECT_NEAR(EulerAngles(arm.LocalRotation()).y, 60, 0.1f);
+
+    GameObject::Create("Leg").GetTransform().SetParent(Find("Body").GetTransform());
+    animator->Play("Leap", 0, 0);
+    const float start = legHeight();
+    app.Step(3);
+    EXPECT_EQ(legHeight(), start) << "a leg made later is not the one that was bound";
+}
+
 }  // namespace
 }  // namespace Engine
