@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/type_name.h"
@@ -87,21 +88,54 @@ public:
     }
 
 private:
+    /// Whether moving and resetting a value never throw. Otherwise each row is counted as soon as it has moved, so that
+    /// the counts stay true when a move throws; else the counts of a run stay in registers, as a store to a row cannot
+    /// change them.
+    static constexpr bool QuietMoves =
+        std::is_nothrow_move_assignable_v<T> && std::is_nothrow_default_constructible_v<T>;
+
     void TakeRow(IComponentPool& otherPool, int componentIdxAtOther) override {
         Take(static_cast<ComponentPool&>(otherPool), componentIdxAtOther);
     }
 
     void TakeRows(IComponentPool& otherPool, std::span<const int> rowsAtOther) override {
         auto& other = static_cast<ComponentPool&>(otherPool);
-        for (const int row : rowsAtOther) Take(other, row);
+        if constexpr (!QuietMoves) {
+            for (const int row : rowsAtOther) Take(other, row);
+        } else {
+            components.Reserve(components.numberOfItems + static_cast<int>(rowsAtOther.size()));
+            int end = components.numberOfItems;
+            int otherEnd = other.components.numberOfItems;
+            for (const int rowAtOther : rowsAtOther) {
+                T& row = other.RowInStorage(rowAtOther);
+                T& last = other.RowInStorage(--otherEnd);
+                components.InStorage(end++) = std::move(row);
+                if (&row != &last) row = std::move(last);
+                last = T();
+            }
+            components.numberOfItems = end;
+            other.components.numberOfItems = otherEnd;
+        }
     }
 
     void AddComponents(int count) override {
-        for (int i = 0; i < count; ++i) components.Add();
+        components.Reserve(components.numberOfItems + count);
+        components.numberOfItems += count;
     }
 
     void RemoveRows(std::span<const int> rows) override {
-        for (const int row : rows) FillFromEnd(components.InStorage(row));
+        if constexpr (!QuietMoves) {
+            for (const int row : rows) FillFromEnd(components.InStorage(row));
+        } else {
+            int end = components.numberOfItems;
+            for (const int rowIdx : rows) {
+                T& row = components.InStorage(rowIdx);
+                T& last = components.InStorage(--end);
+                if (&row != &last) row = std::move(last);
+                last = T();
+            }
+            components.numberOfItems = end;
+        }
     }
 
     bool HasResetHook() const override { return Reset != nullptr; }

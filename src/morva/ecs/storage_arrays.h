@@ -62,6 +62,11 @@ public:
         return InStorage(numberOfItems++);
     }
 
+    /// Adds chunks until there is room for `count` elements.
+    void Reserve(int count) {
+        while (capacity < count) AddChunk();
+    }
+
     /// The elements up to the next multiple of ChunkSize follow this one in memory.
     T& operator[](int i) {
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(capacity)) FailIndex(i);

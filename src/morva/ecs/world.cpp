@@ -15,14 +15,6 @@ uint64_t lastSerial = 0;
     throw std::logic_error(fmt::format("{} is not alive", entity.ToString()));
 }
 
-/// Fills the row of the entity list with the last entity, and returns that one's id.
-inline EntityId SwapAndRemoveEntity(Archetype& archetype, int row) {
-    ECSDynamicArray<Entity>& entities = archetype.entities;
-    const Entity& last = entities[--entities.numberOfItems];
-    entities[row] = last;
-    return last.id;
-}
-
 }  // namespace
 
 World::World(int entityCapacity)
@@ -133,26 +125,13 @@ void World::MoveTo(EntityId entityId, ArchetypeMap::Lookup target) {
     failure.Rethrow();
 }
 
-void World::MoveInBatch(EntityId entityId) {
+void World::StartRun(EntityId entityId, ArchetypeMap::Lookup target) {
     EntityData& slot = entityDataList[entityId.idx];
-    const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
     Archetype& archetype = target.archetype;
-    if (&archetype == slot.archetype) return;
     Archetype* const old = slot.archetype;
-    Transition& plan = lastTransition;
-    if (!waitingMoves.empty() && (plan.source != old || plan.target != &archetype)) FinishMoves();
-    if (waitingMoves.empty() && (target.newArchetypeGenerated || !old || !CanWait(*old, archetype))) {
-        MoveTo(entityId, target);
-        return;
-    }
-
-    // MoveRow without the columns.
-    const int oldRow = std::exchange(slot.archetypeIdx, archetype.entities.numberOfItems);
-    slot.archetype = &archetype;
-    archetype.entities.Add() = {this, entityId.idx, entityId.generationId};
-    const EntityId moved = SwapAndRemoveEntity(*old, oldRow);
-    if (moved != entityId) entityDataList[moved.idx].archetypeIdx = oldRow;
-    waitingMoves.push_back(oldRow);
+    FinishMoves();
+    if (target.newArchetypeGenerated || !old || !CanWait(*old, archetype)) return MoveTo(entityId, target);
+    Wait(entityId, slot, archetype);
 }
 
 bool World::CanWait(Archetype& old, Archetype& newArchetype) {

@@ -132,8 +132,35 @@ private:
     /// Offers the archetype to the queries if the lookup made it.
     void MoveTo(EntityId entityId, ArchetypeMap::Lookup target);
     /// Into the archetype of the slot's set, for a batch, which calls FinishMoves before it reads or writes a row: the
-    /// columns of a run of moves of one kind wait, to be moved together.
-    void MoveInBatch(EntityId entityId);
+    /// columns of a run of moves of one kind wait, to be moved together. Inline, as it runs for each change of a batch.
+    void MoveInBatch(EntityId entityId) {
+        EntityData& slot = entityDataList[entityId.idx];
+        const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
+        if (&target.archetype == slot.archetype) return;
+        const Transition& plan = lastTransition;
+        if (waitingMoves.empty() || plan.source != slot.archetype || plan.target != &target.archetype) [[unlikely]]
+            return StartRun(entityId, target);
+        Wait(entityId, slot, target.archetype);
+    }
+    /// The first move of a run: finishes the run before, and then moves the entity or lets it wait.
+    void StartRun(EntityId entityId, ArchetypeMap::Lookup target);
+    /// MoveRow without the columns, which wait in waitingMoves.
+    void Wait(EntityId entityId, EntityData& slot, Archetype& archetype) {
+        Archetype& old = *slot.archetype;
+        const int oldRow = std::exchange(slot.archetypeIdx, archetype.entities.numberOfItems);
+        slot.archetype = &archetype;
+        archetype.entities.Add() = {this, entityId.idx, entityId.generationId};
+        const EntityId moved = SwapAndRemoveEntity(old, oldRow);
+        if (moved != entityId) entityDataList[moved.idx].archetypeIdx = oldRow;
+        waitingMoves.push_back(oldRow);
+    }
+    /// Fills the row of the entity list with the last entity, and returns that one's id.
+    static EntityId SwapAndRemoveEntity(Archetype& archetype, int row) {
+        ECSDynamicArray<Entity>& entities = archetype.entities;
+        const Entity& last = entities[--entities.numberOfItems];
+        entities[row] = last;
+        return last.id;
+    }
     void FinishMoves();
     bool CanWait(Archetype& old, Archetype& newArchetype);
     void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure);

@@ -64,14 +64,22 @@ TEST_F(WorldTest, NamesTheTypeThatIsMissingOrNotListed) {
 }
 
 TEST_F(WorldTest, LetsGoOfWhatALeavingOrDroppedComponentHolds) {
-    const auto held = std::make_shared<int>();
-    const Entity entity = Create(B{.held = held}, Tag{});
-    EXPECT_EQ(held.use_count(), 2);
-    InPass([&] {
-        entity.AddComponent(B{.held = held});
-        entity.RemoveComponent<B>();
-    });
-    EXPECT_EQ(held.use_count(), 1);
+    // Without a reset hook, a move that drops B into a known archetype waits to go with the rest of its run.
+    for (const bool hooked : {true, false}) {
+        SCOPED_TRACE(hooked);
+        if (!hooked) {
+            ComponentPool<B>::Reset = nullptr;
+            Create(Tag{});
+        }
+        const auto held = std::make_shared<int>();
+        const Entity entity = Create(B{.held = held}, Tag{});
+        EXPECT_EQ(held.use_count(), 2);
+        InPass([&] {
+            entity.AddComponent(B{.held = held});
+            entity.RemoveComponent<B>();
+        });
+        EXPECT_EQ(held.use_count(), 1);
+    }
 }
 
 TEST_F(WorldTest, ABatchSettlesTheSetFirstAndThenWritesValues) {
