@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "close_request.h"
 #include "engine/base/files.h"
@@ -16,10 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// A display of its own, on the first free number from 90.
+/// A display of its own, on the first free number from one that the process id picks: tests that run at the same time
+/// would otherwise both find the same number free and start their servers on it.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    VirtualDisplay() : number(90 + static_cast<int>(getpid() % 400) * 2) {
         while (fs::exists(SocketOf(number)) || fs::exists(fmt::format("/tmp/.X{}-lock", number))) ++number;
         server.emplace("/usr/bin/Xvfb", Testing::ProcessOptions{
                                             .arguments = {Name(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"}});
@@ -31,7 +33,7 @@ public:
 private:
     static fs::path SocketOf(int number) { return fmt::format("/tmp/.X11-unix/X{}", number); }
 
-    int number = 90;
+    int number;
     std::optional<Testing::Process> server;
 };
 
