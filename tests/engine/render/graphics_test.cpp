@@ -24,8 +24,8 @@ struct Marker : Behaviour {
 
 /// A white floor under a red sun from +X and a blue sky light, so that each channel tells of one light.
 struct GraphicsTest : testing::Test {
-    void Boot(std::string_view objects) {
-        app.options.size = {240, 160};
+    void Boot(std::string_view objects, Vec2i size = {240, 160}) {
+        app.options.size = size;
         app.Boot(std::string(R"([
             {"position": [0, 5, -8], "rotation": [20, 0, 0], "components": {"Camera": {}, "Lighting": {
                 "sunElevation": 45, "sunAzimuth": 90, "sunColor": "#ff0000", "skyLight": "#000080",
@@ -114,6 +114,68 @@ TEST_F(GraphicsTest, SmoothingBringsSteppedEdgesNearMultisamplingAndLeavesFlatFa
         }
     }
     EXPECT_GT(flat, stepped.size.x * stepped.size.y / 4);
+}
+
+/// The smoothing worked out on the processor, from the frame drawn with one sample: the brightness of the four
+/// corners of each pixel, the way along the edge, and the mean of two points on it, all by the linear filter.
+Picture SmoothedByHand(const Picture& frame) {
+    const auto texel = [&](int x, int y) {
+        const Color color = frame.At({std::clamp(x, 0, frame.size.x - 1), std::clamp(y, 0, frame.size.y - 1)});
+        return Vec3(color.r, color.g, color.b);
+    };
+    const auto filtered = [&](Vec2 place) {  // in pixels, from the frame's corner
+        const Vec2 from = place - 0.5f, low = glm::floor(from), share = from - low;
+        const int x = static_cast<int>(low.x), y = static_cast<int>(low.y);
+        return glm::mix(glm::mix(texel(x, y), texel(x + 1, y), share.x),
+                        glm::mix(texel(x, y + 1), texel(x + 1, y + 1), share.x), share.y);
+    };
+    const auto luma = [&](Vec2 place) { return glm::dot(filtered(place), Vec3(0.299f, 0.587f, 0.114f)); };
+    Picture smoothed = frame;
+    for (int y = 0; y < frame.size.y; ++y) {
+        for (int x = 0; x < frame.size.x; ++x) {
+            const Vec2 place(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float northWest = luma(place + Vec2(-0.5f, 0.5f)), northEast = luma(place + Vec2(0.5f, 0.5f));
+            const float southWest = luma(place + Vec2(-0.5f, -0.5f)), southEast = luma(place + Vec2(0.5f, -0.5f));
+            Vec2 way(northWest + northEast - southWest - southEast, northWest + southWest - northEast - southEast);
+            const float damp = std::max((northWest + northEast + southWest + southEast) / 32, 1.0f / 128);
+            way = glm::clamp(way / (std::min(std::abs(way.x), std::abs(way.y)) + damp), -8.0f, 8.0f) / 6.0f;
+            const Vec3 mean = (filtered(place - way) + filtered(place + way)) * 0.5f;
+            auto& pixel = smoothed.pixels[static_cast<size_t>(y) * frame.size.x + x];
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = static_cast<uint8_t>(std::lround(std::clamp(mean[channel], 0.0f, 1.0f) * 255));
+            }
+        }
+    }
+    return smoothed;
+}
+
+TEST_F(GraphicsTest, SmoothingBlendsEachPixelAlongItsEdgeOutToTheFramesBorders) {
+    // A frame of odd size, so that squares of two by two pixels stand over its edges; a tilted slab and a box, whose
+    // edges run at many angles, across the floor, the sky and the frame's borders.
+    Boot(
+        R"({"position": [0, 4, 2], "rotation": [30, 0, 20], "components": {"MeshRenderer": {"castShadows": false, "model": {"parts": [
+        {"size": [16, 2.5, 0.2], "color": "#ffffff", "glow": 1}]}}}},
+        {"position": [-3, 1, -2], "rotation": [0, 35, 0], "components": {"MeshRenderer": {"model": {"parts": [
+        {"size": [1.5, 2, 1.5], "color": "#c04030"}]}}}})",
+        {241, 161});
+    RenderPipeline::Active()->msaaSampleCount = 1;
+    RenderPipeline::Active()->smoothOnProcessor = false;
+    const Picture stepped = app.App().TakeScreenshot();
+    RenderPipeline::Active()->smoothOnProcessor = true;
+    const Picture smoothed = app.App().TakeScreenshot();
+    if (!Gl::DrawsOnProcessor()) GTEST_SKIP() << "a GPU multisamples";
+
+    // The driver filters with weights of eight bits, and rounds.
+    const Picture byHand = SmoothedByHand(stepped);
+    int changed = 0;
+    for (size_t i = 0; i < smoothed.pixels.size(); ++i) {
+        changed += smoothed.pixels[i] != stepped.pixels[i];
+        for (int channel = 0; channel < 3; ++channel) {
+            ASSERT_LE(std::abs(smoothed.pixels[i][channel] - byHand.pixels[i][channel]), 2)
+                << "pixel " << i % smoothed.size.x << ", " << i / smoothed.size.x;
+        }
+    }
+    EXPECT_GT(changed, 500) << "edges are smoothed";
 }
 
 TEST_F(GraphicsTest, WhatStandsOutOfViewCastsItsShadowIntoIt) {
