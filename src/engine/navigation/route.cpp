@@ -33,7 +33,10 @@ void Route::Plan(Vec3 destination, int areaMask) {
         const auto [polygons, end] = mesh.FindWay(Here(), goal, areaMask);
         corridor.setCorridor(&end.position.x, polygons.data(), static_cast<int>(polygons.size()));
     } else {
-        const Vec3 end = mesh.ClosestOn(corridor.getLastPoly(), goal.position).position;
+        // A goal over its polygon is its own closest point on it: only its height came from the polygon, and the same
+        // spot gives the same height again. For a crowd that chases a moving target, this is most frames' case.
+        const bool onLast = goal.overPolygon && goal.polygon == corridor.getLastPoly();
+        const Vec3 end = onLast ? goal.position : mesh.ClosestOn(corridor.getLastPoly(), goal.position).position;
         corridor.moveTargetPosition(&end.x, &mesh.Query(), mesh.Filter(areaMask));
     }
 }

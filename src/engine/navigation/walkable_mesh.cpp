@@ -98,7 +98,7 @@ std::optional<MeshPoint> WalkableMesh::Locate(Vec3 point, int areaMask) const {
 
 MeshPoint WalkableMesh::ClosestOn(dtPolyRef polygon, Vec3 point) const {
     MeshPoint closest{polygon, point};
-    query.closestPointOnPoly(polygon, &point.x, &closest.position.x, nullptr);
+    query.closestPointOnPoly(polygon, &point.x, &closest.position.x, &closest.overPolygon);
     return closest;
 }
 

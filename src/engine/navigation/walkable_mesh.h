@@ -14,6 +14,8 @@ namespace Engine {
 struct MeshPoint {
     dtPolyRef polygon = 0;
     Vec3 position;
+    /// Known to lie over its polygon, where the closest point is the point itself; false when unknown.
+    bool overPolygon = false;
 };
 
 class WalkableMesh {

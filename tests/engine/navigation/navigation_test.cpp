@@ -1,6 +1,7 @@
 #include "engine/base/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics_fixture.h"
+#include "support/bit_digest.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -213,6 +214,25 @@ TEST_F(Navigation, TwoRunsAgreeBitForBit) {
         Besiege({0, 0, 8}, 400, [&](NavMeshAgent& agent) { run.push_back(At(agent)); });
     }
     EXPECT_TRUE(runs[0] == runs[1]);
+}
+
+// Bit for bit the walk that this chase has always had, so that a change that was meant to be only faster cannot also
+// change how agents move (and every replay with them). The target sways to and fro through the wall, so that
+// destinations move every frame, now over the mesh and now off it.
+TEST_F(Navigation, ChasersOfAMovingTargetWalkAsTheyAlwaysHave) {
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 24; ++i) agents.push_back(&Spawn({-8.0f + (i % 6) * 1.1f, 0, -14.0f + (i / 6) * 1.3f}, i % 3));
+    BitDigest digest;
+    for (int frame = 0; frame < 600; ++frame) {
+        const float angle = static_cast<float>(frame) * 0.01f;
+        for (size_t i = 0; i < agents.size(); ++i) {
+            const float spread = 1.5f * static_cast<float>(i % 4);
+            agents[i]->SetDestination(Vec3(9 * std::cos(angle) + spread, 0, 2 * std::sin(3 * angle) - spread / 4));
+        }
+        app.Step();
+        for (const NavMeshAgent* agent : agents) digest.Add({At(*agent).x, At(*agent).y, At(*agent).z});
+    }
+    EXPECT_EQ(digest.Value(), 15371480303438940397u);
 }
 
 TEST_F(Navigation, BadInputIsRefusedAndHarmsNoOther) {
