@@ -138,7 +138,7 @@ private:
         const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
         if (&target.archetype == slot.archetype) return;
         const Transition& plan = lastTransition;
-        if (waitingMoves.empty() || plan.source != slot.archetype || plan.target != &target.archetype) [[unlikely]]
+        if (runLength == 0 || plan.source != slot.archetype || plan.target != &target.archetype) [[unlikely]]
             return StartRun(entityId, target);
         Wait(entityId, slot, target.archetype);
     }
@@ -146,11 +146,24 @@ private:
     void StartRun(EntityId entityId, ArchetypeMap::Lookup target);
     /// MoveRow without the columns, which wait in waitingMoves.
     void Wait(EntityId entityId, EntityData& slot, Archetype& archetype) {
-        Archetype& old = *slot.archetype;
-        const int oldRow = std::exchange(slot.archetypeIdx, archetype.entities.numberOfItems);
+        if (untouchedSource) [[likely]] {
+            if (slot.archetypeIdx == runLength) {
+                // The next row of the source: it stays there, and the slot keeps it, until the run ends.
+                slot.archetype = &archetype;
+                ++runLength;
+                return;
+            }
+            LeaveSource();
+        }
         slot.archetype = &archetype;
+        const int oldRow = std::exchange(slot.archetypeIdx, archetype.entities.numberOfItems);
         archetype.entities.Add() = {this, entityId.idx, entityId.generationId};
-        const EntityId moved = SwapAndRemoveEntity(old, oldRow);
+        LeaveRow(entityId, oldRow);
+        ++runLength;
+    }
+    /// Takes the row out of the entity list of the run's source, and lets its columns wait.
+    void LeaveRow(EntityId entityId, int oldRow) {
+        const EntityId moved = SwapAndRemoveEntity(*lastTransition.source, oldRow);
         if (moved != entityId) entityDataList[moved.idx].archetypeIdx = oldRow;
         waitingMoves.push_back(oldRow);
     }
@@ -162,8 +175,14 @@ private:
         return last.id;
     }
     void FinishMoves();
+    /// For a run that took the rows of its source from row 0 upwards and left the source untouched: the moves that
+    /// Wait would have made, one by one.
+    void LeaveSource();
+    /// For a run that took every row of its source from row 0 upwards: the columns move as whole ranges.
+    void EmptySource();
     bool CanWait(Archetype& old, Archetype& newArchetype);
-    void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure);
+    /// `failure` guards the reset hooks of the components that the entity loses; null when it loses none.
+    void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure* failure);
     [[noreturn]] void FailMissingComponent(EntityId entityId, int componentId);
     /// Without returning, so that a loop of reads keeps its values in registers.
     template <class T>
@@ -181,6 +200,12 @@ private:
     /// The rows that the entities of the run left, in order. The run moves between the archetypes of lastTransition,
     /// and none of the components that it drops has a reset hook.
     std::vector<int> waitingMoves;
+    int runLength = 0;
+    /// While the run has taken rows 0, 1, 2... of its source, in this order, and none of its types' moves can throw.
+    /// The entity lists are then as they were and the slots keep their old rows, with the archetype of the run's end,
+    /// so that a run that takes every row can move whole ranges: the rows arrive in the order that one move after the
+    /// other would give them.
+    bool untouchedSource = false;
     int componentOperationLock = 0;
 };
 
