@@ -24,19 +24,14 @@ World::World(int entityCapacity)
 
 World::~World() = default;
 
-Entity World::CreateEntity() {
-    int idx = 0;
-    const EntityData& slot = entityDataList.Add(idx);
-    return {this, idx, slot.generationId};
-}
-
 void World::DestroyEntity(EntityId entityId) {
-    if (!IsEntityAlive(entityId)) return;
+    EntityData& slot = entityDataList[entityId.idx];
+    if (slot.generationId != entityId.generationId) return;
     if (componentOperationLock > 0) return entityCommandBuffer.DestroyEntity(entityId);
 
     FirstFailure failure;
-    if (Archetype* archetype = entityDataList[entityId.idx].archetype) {
-        const int row = entityDataList[entityId.idx].archetypeIdx;
+    if (Archetype* archetype = slot.archetype) {
+        const int row = slot.archetypeIdx;
         const EntityId moved = SwapAndRemoveEntity(*archetype, row);
         for (const auto& pool : archetype->componentPools)
             failure.Guard([&, &pool = *pool] { pool.SwapAndRemove(row); });
@@ -91,10 +86,15 @@ void World::UpdateQueries(Archetype& newArchetype) {
 
 void World::FailNotAlive(EntityId entityId) { FailDead({this, entityId.idx, entityId.generationId}); }
 
-ArchetypeMap::Lookup World::ArchetypeAfterChangeOf(EntityData& slot, int componentId) {
+[[gnu::always_inline]] inline ArchetypeMap::Lookup World::ArchetypeAfterChangeOf(EntityData& slot, int componentId) {
     Neighbours& neighbours = slot.archetype ? slot.archetype->neighbours : firstArchetypes;
     Archetype* known = neighbours.Find(componentId);
-    if (known && known->componentBitSet.IsSame(slot.componentBitSet)) return {*known, false};
+    if (known && known->componentBitSet.IsSame(slot.componentBitSet)) [[likely]]
+        return {*known, false};
+    return LearnNeighbour(neighbours, slot, componentId);
+}
+
+ArchetypeMap::Lookup World::LearnNeighbour(Neighbours& neighbours, const EntityData& slot, int componentId) {
     const ArchetypeMap::Lookup lookup = archetypeMap.GetArchetype(slot.componentBitSet);
     neighbours.Remember(componentId, lookup.archetype);
     return lookup;

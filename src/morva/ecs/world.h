@@ -30,7 +30,11 @@ public:
     ~World();
 
     /// Never deferred. No query finds the entity until it has had a component.
-    Entity CreateEntity();
+    Entity CreateEntity() {
+        int idx = 0;
+        const EntityData& slot = entityDataList.Add(idx);
+        return {this, idx, slot.generationId};
+    }
     /// Ignores an entity that is no longer alive.
     void DestroyEntity(EntityId entityId);
     bool IsEntityAlive(EntityId entity) { return entityDataList[entity.idx].generationId == entity.generationId; }
@@ -125,6 +129,8 @@ private:
     [[noreturn]] void FailNotAlive(EntityId entityId);
     /// The archetype of the slot's set, which differs from that of the slot's archetype by one component.
     ArchetypeMap::Lookup ArchetypeAfterChangeOf(EntityData& slot, int componentId);
+    /// The same when the archetype does not know the neighbour yet.
+    ArchetypeMap::Lookup LearnNeighbour(Neighbours& neighbours, const EntityData& slot, int componentId);
     /// Gives the entity the component's bit and its new row, which holds the default value. Offering a new archetype to
     /// the queries is left to the caller, after it has written the value.
     ArchetypeMap::Lookup MoveForNewComponent(EntityId entityId, int componentId);
