@@ -177,7 +177,9 @@ private:
     static EntityId SwapAndRemoveEntity(Archetype& archetype, int row) {
         ECSDynamicArray<Entity>& entities = archetype.entities;
         const Entity& last = entities[--entities.numberOfItems];
-        entities[row] = last;
+        // Not onto itself: an entity that has just arrived in the last row was stored in two halves, and reading it
+        // whole so soon waits for both stores to reach the cache.
+        if (&entities[row] != &last) entities[row] = last;
         return last.id;
     }
     void FinishMoves();
