@@ -38,7 +38,7 @@ void Neighbours::Remember(int componentId, Archetype& archetype) {
     neighbours.emplace_back(componentId, &archetype);
 }
 
-void Transition::Plan(const Archetype& from, const Archetype& to) {
+void Transition::Plan(Archetype& from, Archetype& to) {
     source = &from;
     target = &to;
     addedCount = 0;

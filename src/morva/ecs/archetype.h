@@ -85,10 +85,10 @@ struct Transition {
         IComponentPool* to;  // null when the component leaves the entity
     };
 
-    void Plan(const Archetype& from, const Archetype& to);
+    void Plan(Archetype& from, Archetype& to);
 
-    const Archetype* source = nullptr;
-    const Archetype* target = nullptr;
+    Archetype* source = nullptr;
+    Archetype* target = nullptr;
     // Of fixed size: a move walks them while the pools' hooks run, and nothing may reallocate them meanwhile.
     int addedCount = 0;
     int oldCount = 0;

@@ -1,6 +1,7 @@
 // One column of an archetype: the values of one component type, a row for each entity.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +44,14 @@ private:
     /// Only for a type without a reset hook.
     virtual void RemoveRows(std::span<const int> rows) = 0;
     virtual bool HasResetHook() const = 0;
+
+    // For a run that takes every row of its source, in row order: the rows keep their order, so whole ranges move.
+
+    /// Appends every row of `otherPool`, in order, and leaves it empty. Only for a type whose moves cannot throw.
+    virtual void TakeAllRows(IComponentPool& otherPool) = 0;
+    /// Empties the pool. Only for a type without a reset hook, and whose moves cannot throw.
+    virtual void RemoveAllRows() = 0;
+    virtual bool MovesQuietly() const = 0;
 };
 
 /// Every row from Count() on holds a default value, so a removed component keeps nothing alive.
@@ -139,6 +148,37 @@ private:
     }
 
     bool HasResetHook() const override { return Reset != nullptr; }
+
+    void TakeAllRows(IComponentPool& otherPool) override {
+        auto& other = static_cast<ComponentPool&>(otherPool);
+        // Rows from the count on hold default values on both sides, so an empty pool can take the other's chunks.
+        if (components.numberOfItems == 0) return components.Swap(other.components);
+        const int count = other.Count();
+        int end = components.numberOfItems;
+        components.Reserve(end + count);
+        // Each step moves the longest range that lies within one chunk on both sides.
+        for (int row = 0; row < count;) {
+            const int length =
+                std::min({count - row, RowsPerChunk - row % RowsPerChunk, RowsPerChunk - end % RowsPerChunk});
+            T* const from = &other.RowInStorage(row);
+            std::move(from, from + length, &RowInStorage(end));
+            std::fill(from, from + length, T());
+            row += length;
+            end += length;
+        }
+        components.numberOfItems = end;
+        other.components.numberOfItems = 0;
+    }
+
+    void RemoveAllRows() override {
+        for (int row = 0; row < Count(); row += RowsPerChunk) {
+            T* const first = &RowInStorage(row);
+            std::fill(first, first + std::min(RowsPerChunk, Count() - row), T());
+        }
+        components.numberOfItems = 0;
+    }
+
+    bool MovesQuietly() const override { return QuietMoves; }
 
     void Take(ComponentPool& other, int rowAtOther) {
         T& row = other.RowInStorage(rowAtOther);

@@ -8,8 +8,6 @@ namespace Morva::Ecs {
 
 bool Entity::IsAlive() const { return world && world->IsEntityAlive(id); }
 
-void Entity::Destroy() const { RequireWorld().DestroyEntity(id); }
-
 std::string Entity::ToString() const {
     if (world) return fmt::format("Entity {},{}", id.idx, id.generationId);
     return IsNull() ? "Entity.Null" : "Entity - Undefined";

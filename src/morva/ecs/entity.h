@@ -9,6 +9,8 @@
 
 namespace Morva::Ecs {
 
+inline void Entity::Destroy() const { RequireWorld().DestroyEntity(id); }
+
 template <class T>
 void Entity::AddComponent(T componentValue) const {
     RequireWorld().AddComponent<T>(id, std::move(componentValue));

@@ -53,10 +53,10 @@ public:
         IOperationPool* pool = addOperationPoolMap[componentId].get();
         if (!pool) pool = Keep(componentId, std::unique_ptr<IOperationPool>(new AddOperationPool<T>));
         const int dataIdx = static_cast<AddOperationPool<T>*>(pool)->Add(std::move(component));
-        componentOperations.Add() = {entity, componentId, dataIdx};
+        Record(entity, componentId, dataIdx);
     }
 
-    void RemoveComponent(EntityId entity, int componentId) { componentOperations.Add() = {entity, componentId}; }
+    void RemoveComponent(EntityId entity, int componentId) { Record(entity, componentId, -1); }
 
     /// Destroys first; then each entity moves once, to the archetype of its final set; then the values are written in
     /// the order they were recorded. When hooks throw, the batch is finished first and the earliest error rethrown.
@@ -74,6 +74,14 @@ private:
         bool IsAdd() const { return dataIdx >= 0; }
     };
 
+    /// Field by field: a whole record built on the stack and copied out is read back before its parts are stored.
+    void Record(EntityId entity, int componentId, int dataIdx) {
+        ComponentOperation& operation = componentOperations.Add();
+        operation.entityId = entity;
+        operation.componentId = componentId;
+        operation.dataIdx = dataIdx;
+        operation.newComponent = false;
+    }
     IOperationPool* Keep(int componentId, std::unique_ptr<IOperationPool> pool);
     void ExecuteBatch();
     void UpdateBitSet(ComponentOperation& operation);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Morva::Ecs {
@@ -32,6 +33,13 @@ public:
     }
 
     int Capacity() const { return capacity; }
+
+    /// Exchanges the storage, elements and all, without copying an element.
+    void Swap(ECSDynamicArray& other) noexcept {
+        std::swap(numberOfItems, other.numberOfItems);
+        std::swap(capacity, other.capacity);
+        items.swap(other.items);
+    }
 
     int numberOfItems = 0;
 
@@ -80,6 +88,16 @@ public:
     }
 
     int Capacity() const { return capacity; }
+
+    /// Exchanges the chunks, which stay where they are in memory.
+    void Swap(ECSChunkArray& other) noexcept {
+        std::swap(numberOfItems, other.numberOfItems);
+        std::swap(capacity, other.capacity);
+        std::swap(chunksOfBlock, other.chunksOfBlock);
+        std::swap(usedOfBlock, other.usedOfBlock);
+        itemArrays.swap(other.itemArrays);
+        blocks.swap(other.blocks);
+    }
 
     int numberOfItems = 0;
 

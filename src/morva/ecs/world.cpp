@@ -24,19 +24,14 @@ World::World(int entityCapacity)
 
 World::~World() = default;
 
-Entity World::CreateEntity() {
-    int idx = 0;
-    const EntityData& slot = entityDataList.Add(idx);
-    return {this, idx, slot.generationId};
-}
-
 void World::DestroyEntity(EntityId entityId) {
-    if (!IsEntityAlive(entityId)) return;
+    EntityData& slot = entityDataList[entityId.idx];
+    if (slot.generationId != entityId.generationId) return;
     if (componentOperationLock > 0) return entityCommandBuffer.DestroyEntity(entityId);
 
     FirstFailure failure;
-    if (Archetype* archetype = entityDataList[entityId.idx].archetype) {
-        const int row = entityDataList[entityId.idx].archetypeIdx;
+    if (Archetype* archetype = slot.archetype) {
+        const int row = slot.archetypeIdx;
         const EntityId moved = SwapAndRemoveEntity(*archetype, row);
         for (const auto& pool : archetype->componentPools)
             failure.Guard([&, &pool = *pool] { pool.SwapAndRemove(row); });
@@ -77,7 +72,7 @@ Archetype& World::CreateArchetype(const BitSet& componentBitSet) {
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
     if (LiveSlot(entityId).archetype == &newArchetype) return;
     FirstFailure failure;
-    MoveRow(entityId, newArchetype, failure);
+    MoveRow(entityId, newArchetype, &failure);
     failure.Rethrow();
 }
 
@@ -91,10 +86,15 @@ void World::UpdateQueries(Archetype& newArchetype) {
 
 void World::FailNotAlive(EntityId entityId) { FailDead({this, entityId.idx, entityId.generationId}); }
 
-ArchetypeMap::Lookup World::ArchetypeAfterChangeOf(EntityData& slot, int componentId) {
+[[gnu::always_inline]] inline ArchetypeMap::Lookup World::ArchetypeAfterChangeOf(EntityData& slot, int componentId) {
     Neighbours& neighbours = slot.archetype ? slot.archetype->neighbours : firstArchetypes;
     Archetype* known = neighbours.Find(componentId);
-    if (known && known->componentBitSet.IsSame(slot.componentBitSet)) return {*known, false};
+    if (known && known->componentBitSet.IsSame(slot.componentBitSet)) [[likely]]
+        return {*known, false};
+    return LearnNeighbour(neighbours, slot, componentId);
+}
+
+ArchetypeMap::Lookup World::LearnNeighbour(Neighbours& neighbours, const EntityData& slot, int componentId) {
     const ArchetypeMap::Lookup lookup = archetypeMap.GetArchetype(slot.componentBitSet);
     neighbours.Remember(componentId, lookup.archetype);
     return lookup;
@@ -104,9 +104,7 @@ ArchetypeMap::Lookup World::MoveForNewComponent(EntityId entityId, int component
     EntityData& slot = LiveSlot(entityId);
     slot.componentBitSet.SetKnownBit(componentId);
     const ArchetypeMap::Lookup target = ArchetypeAfterChangeOf(slot, componentId);
-    FirstFailure failure;
-    MoveRow(entityId, target.archetype, failure);
-    failure.Rethrow();  // never: every column is kept or new, so no reset hook runs
+    MoveRow(entityId, target.archetype, nullptr);  // every column is kept or new, so no reset hook runs
     return target;
 }
 
@@ -120,7 +118,7 @@ void World::RemoveComponentNow(EntityId entityId, int componentId) {
 
 void World::MoveTo(EntityId entityId, ArchetypeMap::Lookup target) {
     FirstFailure failure;
-    MoveRow(entityId, target.archetype, failure);
+    MoveRow(entityId, target.archetype, &failure);
     if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
     failure.Rethrow();
 }
@@ -137,15 +135,64 @@ void World::StartRun(EntityId entityId, ArchetypeMap::Lookup target) {
 bool World::CanWait(Archetype& old, Archetype& newArchetype) {
     Transition& plan = lastTransition;
     if (plan.source != &old || plan.target != &newArchetype) plan.Plan(old, newArchetype);
+    bool quiet = true;
     for (int i = 0; i < plan.oldCount; ++i) {
-        if (!plan.oldColumns[i].to && plan.oldColumns[i].from->HasResetHook()) return false;
+        const Transition::Column column = plan.oldColumns[i];
+        if (!column.to && column.from->HasResetHook()) return false;
+        quiet = quiet && column.from->MovesQuietly();
     }
+    untouchedSource = quiet;
     return true;
 }
 
-void World::FinishMoves() {
-    if (waitingMoves.empty()) return;
+void World::LeaveSource() {
+    untouchedSource = false;
+    Archetype& source = *lastTransition.source;
+    ECSDynamicArray<Entity>& arrived = lastTransition.target->entities;
+    const int firstRow = arrived.numberOfItems;
+    for (int row = 0; row < runLength; ++row) arrived.Add() = source.entities[row];
+    for (int row = firstRow; row < firstRow + runLength; ++row) {
+        const EntityId entityId = arrived[row].id;
+        LeaveRow(entityId, std::exchange(entityDataList[entityId.idx].archetypeIdx, row));
+    }
+}
+
+void World::EmptySource() {
     const Transition& plan = lastTransition;
+    for (int i = 0; i < plan.addedCount; ++i) plan.addedPools[i]->AddComponents(runLength);
+    for (int i = 0; i < plan.oldCount; ++i) {
+        const Transition::Column column = plan.oldColumns[i];
+        if (column.to) {
+            column.to->TakeAllRows(*column.from);
+        } else {
+            column.from->RemoveAllRows();
+        }
+    }
+    ECSDynamicArray<Entity>& left = plan.source->entities;
+    ECSDynamicArray<Entity>& arrived = plan.target->entities;
+    if (arrived.numberOfItems == 0) {
+        arrived.Swap(left);  // every row stays, and so does every slot's
+    } else {
+        for (int row = 0; row < runLength; ++row) {
+            const Entity entity = left[row];
+            entityDataList[entity.id.idx].archetypeIdx = arrived.numberOfItems;
+            arrived.Add() = entity;
+        }
+    }
+    left.numberOfItems = 0;
+}
+
+void World::FinishMoves() {
+    if (runLength == 0) return;
+    const Transition& plan = lastTransition;
+    if (std::exchange(untouchedSource, false)) {
+        if (runLength == plan.source->entities.numberOfItems) {
+            EmptySource();
+            runLength = 0;
+            return;
+        }
+        LeaveSource();
+    }
     const std::span<const int> rows = waitingMoves;
     for (int i = 0; i < plan.addedCount; ++i) plan.addedPools[i]->AddComponents(static_cast<int>(rows.size()));
     for (int i = 0; i < plan.oldCount; ++i) {
@@ -157,9 +204,10 @@ void World::FinishMoves() {
         }
     }
     waitingMoves.clear();
+    runLength = 0;
 }
 
-[[gnu::always_inline]] inline void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure) {
+[[gnu::always_inline]] inline void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure* failure) {
     EntityData& slot = entityDataList[entityId.idx];
     Archetype* const old = std::exchange(slot.archetype, &newArchetype);
     const int oldRow = std::exchange(slot.archetypeIdx, newArchetype.entities.numberOfItems);
@@ -178,8 +226,10 @@ void World::FinishMoves() {
         const Transition::Column column = plan.oldColumns[i];
         if (column.to) [[likely]] {
             column.to->TakeRow(*column.from, oldRow);
+        } else if (failure) {
+            failure->Guard([=] { column.from->SwapAndRemove(oldRow); });
         } else {
-            failure.Guard([=] { column.from->SwapAndRemove(oldRow); });
+            column.from->SwapAndRemove(oldRow);
         }
     }
     const EntityId moved = SwapAndRemoveEntity(*old, oldRow);

@@ -30,7 +30,11 @@ public:
     ~World();
 
     /// Never deferred. No query finds the entity until it has had a component.
-    Entity CreateEntity();
+    Entity CreateEntity() {
+        int idx = 0;
+        const EntityData& slot = entityDataList.Add(idx);
+        return {this, idx, slot.generationId};
+    }
     /// Ignores an entity that is no longer alive.
     void DestroyEntity(EntityId entityId);
     bool IsEntityAlive(EntityId entity) { return entityDataList[entity.idx].generationId == entity.generationId; }
@@ -125,6 +129,8 @@ private:
     [[noreturn]] void FailNotAlive(EntityId entityId);
     /// The archetype of the slot's set, which differs from that of the slot's archetype by one component.
     ArchetypeMap::Lookup ArchetypeAfterChangeOf(EntityData& slot, int componentId);
+    /// The same when the archetype does not know the neighbour yet.
+    ArchetypeMap::Lookup LearnNeighbour(Neighbours& neighbours, const EntityData& slot, int componentId);
     /// Gives the entity the component's bit and its new row, which holds the default value. Offering a new archetype to
     /// the queries is left to the caller, after it has written the value.
     ArchetypeMap::Lookup MoveForNewComponent(EntityId entityId, int componentId);
@@ -138,7 +144,7 @@ private:
         const ArchetypeMap::Lookup target = archetypeMap.GetArchetype(slot.componentBitSet);
         if (&target.archetype == slot.archetype) return;
         const Transition& plan = lastTransition;
-        if (waitingMoves.empty() || plan.source != slot.archetype || plan.target != &target.archetype) [[unlikely]]
+        if (runLength == 0 || plan.source != slot.archetype || plan.target != &target.archetype) [[unlikely]]
             return StartRun(entityId, target);
         Wait(entityId, slot, target.archetype);
     }
@@ -146,11 +152,24 @@ private:
     void StartRun(EntityId entityId, ArchetypeMap::Lookup target);
     /// MoveRow without the columns, which wait in waitingMoves.
     void Wait(EntityId entityId, EntityData& slot, Archetype& archetype) {
-        Archetype& old = *slot.archetype;
-        const int oldRow = std::exchange(slot.archetypeIdx, archetype.entities.numberOfItems);
+        if (untouchedSource) [[likely]] {
+            if (slot.archetypeIdx == runLength) {
+                // The next row of the source: it stays there, and the slot keeps it, until the run ends.
+                slot.archetype = &archetype;
+                ++runLength;
+                return;
+            }
+            LeaveSource();
+        }
         slot.archetype = &archetype;
+        const int oldRow = std::exchange(slot.archetypeIdx, archetype.entities.numberOfItems);
         archetype.entities.Add() = {this, entityId.idx, entityId.generationId};
-        const EntityId moved = SwapAndRemoveEntity(old, oldRow);
+        LeaveRow(entityId, oldRow);
+        ++runLength;
+    }
+    /// Takes the row out of the entity list of the run's source, and lets its columns wait.
+    void LeaveRow(EntityId entityId, int oldRow) {
+        const EntityId moved = SwapAndRemoveEntity(*lastTransition.source, oldRow);
         if (moved != entityId) entityDataList[moved.idx].archetypeIdx = oldRow;
         waitingMoves.push_back(oldRow);
     }
@@ -158,12 +177,20 @@ private:
     static EntityId SwapAndRemoveEntity(Archetype& archetype, int row) {
         ECSDynamicArray<Entity>& entities = archetype.entities;
         const Entity& last = entities[--entities.numberOfItems];
-        entities[row] = last;
+        // Not onto itself: an entity that has just arrived in the last row was stored in two halves, and reading it
+        // whole so soon waits for both stores to reach the cache.
+        if (&entities[row] != &last) entities[row] = last;
         return last.id;
     }
     void FinishMoves();
+    /// For a run that took the rows of its source from row 0 upwards and left the source untouched: the moves that
+    /// Wait would have made, one by one.
+    void LeaveSource();
+    /// For a run that took every row of its source from row 0 upwards: the columns move as whole ranges.
+    void EmptySource();
     bool CanWait(Archetype& old, Archetype& newArchetype);
-    void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure& failure);
+    /// `failure` guards the reset hooks of the components that the entity loses; null when it loses none.
+    void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure* failure);
     [[noreturn]] void FailMissingComponent(EntityId entityId, int componentId);
     /// Without returning, so that a loop of reads keeps its values in registers.
     template <class T>
@@ -181,6 +208,12 @@ private:
     /// The rows that the entities of the run left, in order. The run moves between the archetypes of lastTransition,
     /// and none of the components that it drops has a reset hook.
     std::vector<int> waitingMoves;
+    int runLength = 0;
+    /// While the run has taken rows 0, 1, 2... of its source, in this order, and none of its types' moves can throw.
+    /// The entity lists are then as they were and the slots keep their old rows, with the archetype of the run's end,
+    /// so that a run that takes every row can move whole ranges: the rows arrive in the order that one move after the
+    /// other would give them.
+    bool untouchedSource = false;
     int componentOperationLock = 0;
 };
 

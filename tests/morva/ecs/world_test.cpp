@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "ecs_fixture.h"
 #include "support/log_capture.h"
@@ -117,11 +119,33 @@ TEST_F(WorldTest, ABatchSettlesTheSetFirstAndThenWritesValues) {
 TEST_F(WorldTest, ABatchMovesRowsAsTheSameChangesMadeOneByOne) {
     enum class Change { AddTag, RemoveTag, AddText, RemoveB };
     using enum Change;
-    // By entity, of 70 that have A and B, every third with Tag. Runs of one kind, broken up, and with a reset hook.
-    const std::vector<std::pair<int, Change>> cases[] = {
+    using Changes = std::vector<std::pair<int, Change>>;
+    // Runs that take every row of an archetype from the first up move whole ranges: into an archetype that has rows,
+    // into one that has none, stopped short, broken by a row out of order, and broken by a move with a reset hook.
+    Changes untaggedGainTag, taggedLoseTag, taggedGainText;
+    for (int i = 0; i < 70; ++i) {
+        (i % 3 == 0 ? taggedLoseTag : untaggedGainTag).emplace_back(i, i % 3 == 0 ? RemoveTag : AddTag);
+        if (i % 3 == 0) taggedGainText.emplace_back(i, AddText);
+    }
+    const auto join = [](Changes first, const Changes& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    const Changes firstFive(untaggedGainTag.begin(), untaggedGainTag.begin() + 5);
+    const Changes rest(untaggedGainTag.begin() + 5, untaggedGainTag.end());
+    // By entity, of 70 that have A and B, every third with Tag; one change each, as one by one an entity would move
+    // more than once. Runs of one kind, broken up, and with a reset hook.
+    const Changes cases[] = {
         {{1, AddTag}, {2, AddTag}, {4, AddTag}, {5, AddTag}, {67, AddTag}, {65, AddTag}, {7, AddTag}},
         {{1, AddTag}, {4, AddText}, {2, AddTag}, {5, RemoveB}, {7, AddTag}, {8, AddTag}, {10, RemoveB}},
         {{0, RemoveTag}, {66, RemoveTag}, {3, RemoveB}, {6, RemoveTag}, {9, RemoveTag}, {69, AddText}},
+        untaggedGainTag,
+        taggedLoseTag,
+        taggedGainText,
+        join(taggedGainText, untaggedGainTag),
+        firstFive,
+        join(join(firstFive, {{67, AddTag}}), rest),
+        join(join(firstFive, {{3, RemoveB}}), rest),
     };
     for (const auto& changes : cases) {
         SCOPED_TRACE(&changes - cases);
@@ -133,6 +157,12 @@ TEST_F(WorldTest, ABatchMovesRowsAsTheSameChangesMadeOneByOne) {
                 entities.back().AddComponent(B{.value = i});
                 if (i % 3 == 0) entities.back().AddComponent(Tag{});
             }
+            const Entity gone = target.CreateEntity();  // leaves the archetype of A, B, Tag and Text empty
+            gone.AddComponent(A{});
+            gone.AddComponent(B{});
+            gone.AddComponent(Tag{});
+            gone.AddComponent(Text{});
+            gone.Destroy();
             target.Q().Include<A>().GetQuery();  // so that it must learn of the archetypes that the changes make
             hookCalls.clear();
             target.LockComponentOperations();
@@ -145,9 +175,17 @@ TEST_F(WorldTest, ABatchMovesRowsAsTheSameChangesMadeOneByOne) {
                 if (change == RemoveB) entity.RemoveComponent<B>();
             }
             if (inPass) target.UnlockComponentOperation();
-            std::vector<std::pair<int, int>> rows;  // A and B, or -1, in pass order
+            // Archetypes that a run emptied or filled take new rows as before.
+            for (const int value : {80, 81}) {
+                const Entity late = target.CreateEntity();
+                late.AddComponent(A{.value = value});
+                late.AddComponent(B{.value = value});
+                if (value == 81) late.AddComponent(Tag{});
+            }
+            std::vector<std::tuple<int, int, std::string>> rows;  // A, B or -1, and Text, in pass order
             target.Q().For<A>([&](Entity entity, A& a) {
-                rows.emplace_back(a.value, entity.HasComponent<B>() ? entity.GetComponent<B>().value : -1);
+                rows.emplace_back(a.value, entity.HasComponent<B>() ? entity.GetComponent<B>().value : -1,
+                                  entity.HasComponent<Text>() ? entity.GetComponent<Text>().text : "-");
             });
             return std::pair(rows, hookCalls);
         };
