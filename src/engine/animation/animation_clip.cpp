@@ -143,9 +143,10 @@ void AnimationClip::OnAfterDeserialize() {
                                 : linear                           ? Curve::Linear
                                                                    : Curve::Smooth;
             std::vector<Vec4>& values = trackSamples.emplace_back();
-            for (int step = 0; step <= steps; ++step)
+            for (int step = 0; step <= steps; ++step) {
                 values.push_back(
                     Evaluate(keys, length * (static_cast<float>(step) / static_cast<float>(steps)), curve));
+            }
             if (track.property == Property::Rotation) ConvertToRotations(values);
             baked.push_back(std::move(track));
         });

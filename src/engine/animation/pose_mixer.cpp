@@ -155,7 +155,10 @@ void PoseMixer::WritePose() {
     // (their targets hold their rest values).
     for (size_t i = 0; i < poseSize; ++i) {
         FollowTargets();
-        if (channels[i].target) Write(channels[i], fields[i], poseValues[poseBase + i]);
+        const Channel& channel = channels[i];
+        // The list of fields is read for the few channels that have one.
+        const FieldInfo* field = channel.property == Property::Field ? fields[i] : nullptr;
+        if (channel.target) Write(channel, field, poseValues[poseBase + i]);
     }
 }
 
