@@ -133,6 +133,7 @@ void AnimationClip::OnAfterDeserialize() {
     if (!(length > 0 && length <= MaxLength)) throw JsonError("a clip's length must lie between 0 and 600 seconds");
     const int steps = static_cast<int>(std::ceil(length * SamplesPerSecond));
     baked.clear();
+    std::vector<std::vector<Vec4>> trackSamples;
     for (const auto& entry : tracks) {
         Within(entry.first, [&] {
             Track track = ParseTarget(entry.first);
@@ -141,13 +142,20 @@ void AnimationClip::OnAfterDeserialize() {
             const Curve curve = track.property == Property::Active ? Curve::Step
                                 : linear                           ? Curve::Linear
                                                                    : Curve::Smooth;
+            std::vector<Vec4>& values = trackSamples.emplace_back();
             for (int step = 0; step <= steps; ++step) {
-                track.samples.push_back(
+                values.push_back(
                     Evaluate(keys, length * (static_cast<float>(step) / static_cast<float>(steps)), curve));
             }
-            if (track.property == Property::Rotation) ConvertToRotations(track.samples);
+            if (track.property == Property::Rotation) ConvertToRotations(values);
             baked.push_back(std::move(track));
         });
+    }
+    stepCount = static_cast<size_t>(steps) + 1;
+    samples.assign(stepCount * baked.size(), {});
+    for (size_t track = 0; track < baked.size(); ++track) {
+        for (size_t step = 0; step < stepCount; ++step)
+            samples[step * baked.size() + track] = trackSamples[track][step];
     }
 }
 

@@ -37,6 +37,12 @@ struct LayerSum {
 };
 std::vector<LayerSum> layerSums;
 
+/// The pose being made, for each channel of the mixer that makes it: shared in the same way, so that a channel is only
+/// read while the pose is made. Writing a pose activates objects, whose callbacks may make another pose meanwhile; it
+/// takes the values above those of the poses being written, which end at `poseTop`.
+std::vector<Vec4> poseValues;
+size_t poseTop = 0;
+
 /// The lists of channels that clips were bound to, each kept once, for as long as the program runs.
 const std::vector<int>* Shared(std::vector<int> channels) {
     static std::set<std::vector<int>> lists;
@@ -92,27 +98,33 @@ int PoseMixer::ChannelFor(Transform& transform, const AnimationClip::Track& trac
 }
 
 void PoseMixer::BeginPose() {
-    for (Channel& channel : channels) channel.value = channel.rest;
+    poseBase = poseTop;
+    poseSize = channels.size();
+    if (poseValues.size() < poseBase + poseSize) poseValues.resize(poseBase + poseSize);
+    Vec4* const values = poseValues.data() + poseBase;
+    for (size_t i = 0; i < poseSize; ++i) values[i] = channels[i].rest;
 }
 
 void PoseMixer::Add(const BoundClip& bound, float normalizedTime, float weight, bool additive) {
     const std::vector<AnimationClip::Track>& tracks = bound.clip->Tracks();
+    const AnimationClip::Moment moment = bound.clip->At(normalizedTime);
     if (layerSums.size() < channels.size()) layerSums.resize(channels.size());
     LayerSum* const sums = layerSums.data();
+    const Vec4* const values = poseValues.data() + poseBase;
     const int* const indices = bound.channels->data();
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (indices[i] < 0) continue;
-        Channel& channel = channels[indices[i]];
+        const Channel& channel = channels[indices[i]];
         LayerSum& layer = sums[indices[i]];
-        Vec4 sample = tracks[i].Sample(normalizedTime);
+        Vec4 sample = moment.Sample(i);
         if (additive) {
-            sample = OnTopOf(channel.value, sample, channel.property);
+            sample = OnTopOf(values[indices[i]], sample, channel.property);
         } else if (tracks[i].property == Property::Offset) {
             sample += channel.rest;
         }
         if (channel.property == Property::Rotation) {
             // A rotation and its negative are the same; only those on one side can be averaged.
-            const Vec4& side = layer.weight > 0 ? layer.sum : channel.value;
+            const Vec4& side = layer.weight > 0 ? layer.sum : values[indices[i]];
             if (glm::dot(sample, side) < 0) sample = -sample;
         }
         layer.sum += sample * weight;
@@ -122,20 +134,31 @@ void PoseMixer::Add(const BoundClip& bound, float normalizedTime, float weight, 
 
 void PoseMixer::EndLayer() {
     LayerSum* const sums = layerSums.data();
-    for (size_t i = 0; i < std::min(channels.size(), layerSums.size()); ++i) {
-        Channel& channel = channels[i];
+    Vec4* const values = poseValues.data() + poseBase;
+    for (size_t i = 0; i < std::min(poseSize, layerSums.size()); ++i) {
         LayerSum& layer = sums[i];
         if (layer.weight == 0) continue;
-        channel.value = std::exchange(layer.sum, {}) + channel.value * (1 - std::exchange(layer.weight, 0));
-        if (channel.property == Property::Rotation) channel.value = ToVec4(glm::normalize(ToQuat(channel.value)));
+        Vec4& value = values[i];
+        value = std::exchange(layer.sum, {}) + value * (1 - std::exchange(layer.weight, 0));
+        if (channels[i].property == Property::Rotation) value = ToVec4(glm::normalize(ToQuat(value)));
     }
 }
 
 void PoseMixer::WritePose() {
-    // By index: activating an object runs callbacks, which may bind more.
-    for (size_t i = 0; i < channels.size(); ++i) {
+    // A pose made by a callback meanwhile takes the values above these.
+    struct Written {
+        size_t below = poseTop;
+        ~Written() { poseTop = below; }
+    } written;
+    poseTop = poseBase + poseSize;
+    // By index: activating an object runs callbacks, which may bind more, and those are posed from the next pose on
+    // (their targets hold their rest values).
+    for (size_t i = 0; i < poseSize; ++i) {
         FollowTargets();
-        if (channels[i].target) Write(channels[i], fields[i]);
+        const Channel& channel = channels[i];
+        // The list of fields is read for the few channels that have one.
+        const FieldInfo* field = channel.property == Property::Field ? fields[i] : nullptr;
+        if (channel.target) Write(channel, field, poseValues[poseBase + i]);
     }
 }
 
@@ -161,22 +184,22 @@ Vec4 PoseMixer::Read(const Channel& channel, const FieldInfo* field) {
     return value;
 }
 
-void PoseMixer::Write(const Channel& channel, const FieldInfo* field) {
+void PoseMixer::Write(const Channel& channel, const FieldInfo* field, Vec4 value) {
     Component& target = *channel.target;
     // The target of a pose is the transform itself (ChannelFor), which is reached without the component's fields.
     switch (channel.property) {
         case Property::Position:
-        case Property::Offset: return static_cast<Transform&>(target).SetLocalPosition(channel.value);
-        case Property::Rotation: return static_cast<Transform&>(target).SetLocalRotation(ToQuat(channel.value));
-        case Property::Scale: return static_cast<Transform&>(target).SetLocalScale(channel.value);
-        case Property::Active: return target.GetGameObject().SetActive(channel.value.x > 0.5f);
+        case Property::Offset: return static_cast<Transform&>(target).SetLocalPosition(value);
+        case Property::Rotation: return static_cast<Transform&>(target).SetLocalRotation(ToQuat(value));
+        case Property::Scale: return static_cast<Transform&>(target).SetLocalScale(value);
+        case Property::Active: return target.GetGameObject().SetActive(value.x > 0.5f);
         case Property::Field:
             void* record = RecordOf(target);
             void* address = field->address(record);
             const size_t bytes = FloatCount(field->type()) * sizeof(float);
-            const float* value = &channel.value.x;  // the vector's floats lie side by side
-            if (std::memcmp(address, value, bytes) == 0) return;
-            std::memcpy(address, value, bytes);
+            const float* floats = &value.x;  // the vector's floats lie side by side
+            if (std::memcmp(address, floats, bytes) == 0) return;
+            std::memcpy(address, floats, bytes);
             // As after loading, the component derives from its fields whatever it keeps.
             if (target.GetType().afterDeserialize) target.GetType().afterDeserialize(record);
     }

@@ -26,18 +26,18 @@ public:
     void WritePose();
 
 private:
-    /// Small, as a crowd's channels are more than the cache holds: the sums of the layer being mixed are kept apart,
-    /// and so are the fields, which few channels have, and the references to the targets.
+    /// Small, and only read while a pose is made, as a crowd's channels are more than the cache holds: the pose being
+    /// mixed and the sums of its layer are kept apart, and so are the fields, which few channels have, and the
+    /// references to the targets.
     struct Channel {
         Component* target;  // the transform, or the component of the field; null once it is destroyed
         Vec4 rest;
-        Vec4 value;
         AnimationClip::Property property;  // never Offset, which feeds Position
     };
 
     int ChannelFor(Transform& transform, const AnimationClip::Track& track);
     static Vec4 Read(const Channel& channel, const FieldInfo* field);
-    static void Write(const Channel& channel, const FieldInfo* field);
+    static void Write(const Channel& channel, const FieldInfo* field, Vec4 value);
 
     /// Finds the targets again through their references after an object was destroyed.
     void FollowTargets();
@@ -46,6 +46,8 @@ private:
     std::vector<Ref<Component>> targets;   // of each channel
     std::vector<const FieldInfo*> fields;  // of each channel; null for a transform's
     uint64_t releasesSeen = 0;             // ObjectReleases when the targets were last found
+    size_t poseBase = 0;                   // where the pose being made starts among the shared values
+    size_t poseSize = 0;                   // the channels it was begun with
 };
 
 }  // namespace Engine

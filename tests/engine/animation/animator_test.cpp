@@ -133,5 +133,46 @@ TEST_F(Animation, WhatIsDestroyedIsLeftOutAndTheRestPlaysOn) {
     EXPECT_EQ(legHeight(), start) << "a leg made later is not the one that was bound";
 }
 
+TEST(AnimationWithin, AClipOfManyTracksIsSampledBetweenItsSteps) {
+    Testing::TestApp app;
+    app.Write("walk.json", R"({"type": "AnimatorController", "layers": [{"states": {"On": {"clip": {"linear": true,
+        "tracks": {"Hip.offset": [0, [0, 12, 0]], "Hip.scale": [1, [3, 3, 3]], "Knee.rotation": [0, [0, 90, 0]]}}}}}]})");
+    app.Boot(R"([{"name": "Body", "components": {"Animator": {"controller": "walk"}},
+                  "children": [{"name": "Hip"}, {"name": "Knee"}]}])");
+    constexpr float Time = 0.2037f;  // between two steps of the samples
+    Find<Animator>("Body").Advance(Time);
+
+    const Transform& hip = Find("Hip").GetTransform();
+    EXPECT_NEAR(hip.LocalPosition().y, 12 * Time, 1e-4f);
+    EXPECT_NEAR(hip.LocalScale().x, 1 + 2 * Time, 1e-4f);
+    EXPECT_NEAR(EulerAngles(Find("Knee").GetTransform().LocalRotation()).y, 90 * Time, 0.1f);
+}
+
+/// Poses another animator when its object is activated, while the first one's pose is being written.
+struct Nudge : Behaviour {
+    void OnEnable() override { Find<Animator>("Other").Advance(0); }
+};
+
+TEST(AnimationWithin, APoseMadeWhileOneIsWrittenLeavesTheRestOfItAsItWas) {
+    Testing::TestApp app{Types<Nudge>()};
+    app.Write("show.json", R"({"type": "AnimatorController", "layers": [{"states": {"On": {"clip": {"tracks": {
+        "Flag.active": [1], "Arm.rotation": [[0, 60, 0]], "Leg.offset": [[0, 3, 0]]}}}}}]})");
+    app.Write("other.json", R"({"type": "AnimatorController", "layers": [{"states": {"On": {"clip": {"tracks": {
+        "Foot.offset": [[0, 7, 0]], "Foot.rotation": [[0, -40, 0]], "Foot.scale": [[2, 2, 2]]}}}}}]})");
+    app.Boot(R"([{"name": "Body", "components": {"Animator": {"controller": "show"}},
+                  "children": [{"name": "Flag", "active": false, "components": {"Nudge": {}}}, {"name": "Arm"},
+                               {"name": "Leg"}]},
+                 {"name": "Other", "components": {"Animator": {"controller": "other"}}, "children": [{"name": "Foot"}]}])");
+    Find<Animator>("Body").Advance(0);
+
+    EXPECT_TRUE(Find("Flag").ActiveSelf());
+    EXPECT_NEAR(EulerAngles(Find("Arm").GetTransform().LocalRotation()).y, 60, 0.1f);
+    EXPECT_EQ(Find("Leg").GetTransform().LocalPosition(), Vec3(0, 3, 0));
+    const Transform& foot = Find("Foot").GetTransform();
+    EXPECT_EQ(foot.LocalPosition(), Vec3(0, 7, 0));
+    EXPECT_NEAR(EulerAngles(foot.LocalRotation()).y, -40, 0.1f);
+    EXPECT_EQ(foot.LocalScale(), Vec3(2));
+}
+
 }  // namespace
 }  // namespace Engine
