@@ -67,15 +67,28 @@ void Allocate(const Texture& texture, GLenum internalFormat, Vec2i size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-bool DrawsOnProcessor() {
-    static const bool onProcessor = [] {
+namespace {
+
+/// The driver's name in lower case, read from the context current at the first call.
+const std::string& Renderer() {
+    static const std::string renderer = [] {
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        std::string renderer = name ? name : "";
-        std::ranges::transform(renderer, renderer.begin(), [](unsigned char c) { return std::tolower(c); });
-        return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swiftshader", "software"},
-                                   [&](const char* kind) { return renderer.find(kind) != std::string::npos; });
+        std::string lower = name ? name : "";
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        return lower;
     }();
+    return renderer;
+}
+
+}  // namespace
+
+bool DrawsOnProcessor() {
+    static const bool onProcessor =
+        std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swiftshader", "software"},
+                            [](const char* kind) { return Renderer().find(kind) != std::string::npos; });
     return onProcessor;
 }
+
+bool DerivesByRowAndColumn() { return Renderer().find("llvmpipe") != std::string::npos; }
 
 }  // namespace Engine::Gl

@@ -78,5 +78,8 @@ void Allocate(const Texture& texture, GLenum internalFormat, Vec2i size);
 
 /// Whether the driver draws on the processor, without a GPU. Asks the context current at the first call.
 bool DrawsOnProcessor();
+/// Whether the driver works out a derivative for each row and each column of a square of two by two pixels apart, as
+/// llvmpipe does, rather than one for the whole square.
+bool DerivesByRowAndColumn();
 
 }  // namespace Engine::Gl

@@ -85,13 +85,9 @@ void main() {
 }
 )";
 
-/// The corners are shared in squares where the driver is known to work out the derivatives of each row and each
-/// column of a square apart, as llvmpipe does; another may take one difference for the whole square, and gets the
-/// filtered look-ups.
-std::string_view Prelude() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && std::string_view(name).find("llvmpipe") != std::string_view::npos ? "#define SQUARES_SHARE\n" : "";
-}
+/// The corners are shared in squares where the derivatives of each row and each column are apart; a driver that takes
+/// one difference for the whole square gets the filtered look-ups.
+std::string_view Prelude() { return Gl::DerivesByRowAndColumn() ? "#define SQUARES_SHARE\n" : ""; }
 
 }  // namespace
 
