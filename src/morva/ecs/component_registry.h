@@ -14,8 +14,10 @@
 
 namespace Morva::Ecs {
 
-/// Ids stay below this, so that a set of them needs no allocation. Raise it in steps of 32.
-inline constexpr int ComponentIdLimit = 256;
+/// Ids stay below this, so that a set of them needs no allocation. At 128 a set is 16 bytes and an entity's slot 32,
+/// two to a cache line, and the game's list has room to grow. Raise it in steps of 64.
+inline constexpr int ComponentIdLimit = 128;
+static_assert(ComponentIdLimit % 64 == 0, "bit sets are kept in blocks of 64 bits");
 
 template <class T>
 struct ComponentInfo {

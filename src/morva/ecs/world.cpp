@@ -72,7 +72,7 @@ Archetype& World::CreateArchetype(const BitSet& componentBitSet) {
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
     if (LiveSlot(entityId).archetype == &newArchetype) return;
     FirstFailure failure;
-    MoveRow(entityId, newArchetype, &failure);
+    MoveRow(entityId, entityDataList[entityId.idx], newArchetype, &failure);
     failure.Rethrow();
 }
 
@@ -86,26 +86,10 @@ void World::UpdateQueries(Archetype& newArchetype) {
 
 void World::FailNotAlive(EntityId entityId) { FailDead({this, entityId.idx, entityId.generationId}); }
 
-[[gnu::always_inline]] inline ArchetypeMap::Lookup World::ArchetypeAfterChangeOf(EntityData& slot, int componentId) {
-    Neighbours& neighbours = slot.archetype ? slot.archetype->neighbours : firstArchetypes;
-    Archetype* known = neighbours.Find(componentId);
-    if (known && known->componentBitSet.IsSame(slot.componentBitSet)) [[likely]]
-        return {*known, false};
-    return LearnNeighbour(neighbours, slot, componentId);
-}
-
 ArchetypeMap::Lookup World::LearnNeighbour(Neighbours& neighbours, const EntityData& slot, int componentId) {
     const ArchetypeMap::Lookup lookup = archetypeMap.GetArchetype(slot.componentBitSet);
     neighbours.Remember(componentId, lookup.archetype);
     return lookup;
-}
-
-ArchetypeMap::Lookup World::MoveForNewComponent(EntityId entityId, int componentId) {
-    EntityData& slot = LiveSlot(entityId);
-    slot.componentBitSet.SetKnownBit(componentId);
-    const ArchetypeMap::Lookup target = ArchetypeAfterChangeOf(slot, componentId);
-    MoveRow(entityId, target.archetype, nullptr);  // every column is kept or new, so no reset hook runs
-    return target;
 }
 
 void World::RemoveComponentNow(EntityId entityId, int componentId) {
@@ -118,7 +102,7 @@ void World::RemoveComponentNow(EntityId entityId, int componentId) {
 
 void World::MoveTo(EntityId entityId, ArchetypeMap::Lookup target) {
     FirstFailure failure;
-    MoveRow(entityId, target.archetype, &failure);
+    MoveRow(entityId, entityDataList[entityId.idx], target.archetype, &failure);
     if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
     failure.Rethrow();
 }
@@ -205,35 +189,6 @@ void World::FinishMoves() {
     }
     waitingMoves.clear();
     runLength = 0;
-}
-
-[[gnu::always_inline]] inline void World::MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure* failure) {
-    EntityData& slot = entityDataList[entityId.idx];
-    Archetype* const old = std::exchange(slot.archetype, &newArchetype);
-    const int oldRow = std::exchange(slot.archetypeIdx, newArchetype.entities.numberOfItems);
-    newArchetype.entities.Add() = {this, entityId.idx, entityId.generationId};
-
-    if (!old) {
-        for (const auto& pool : newArchetype.componentPools) pool->AddComponent();
-        return;
-    }
-
-    Transition& plan = lastTransition;
-    if (plan.source != old || plan.target != &newArchetype) plan.Plan(*old, newArchetype);
-    const int addedCount = plan.addedCount, oldCount = plan.oldCount;
-    for (int i = 0; i < addedCount; ++i) plan.addedPools[i]->AddComponent();
-    for (int i = 0; i < oldCount; ++i) {
-        const Transition::Column column = plan.oldColumns[i];
-        if (column.to) [[likely]] {
-            column.to->TakeRow(*column.from, oldRow);
-        } else if (failure) {
-            failure->Guard([=] { column.from->SwapAndRemove(oldRow); });
-        } else {
-            column.from->SwapAndRemove(oldRow);
-        }
-    }
-    const EntityId moved = SwapAndRemoveEntity(*old, oldRow);
-    if (moved != entityId) entityDataList[moved.idx].archetypeIdx = oldRow;
 }
 
 void World::FailMissingComponent(EntityId entityId, int componentId) {

@@ -11,6 +11,7 @@
 #include "morva/ecs/entity_command_buffer.h"
 #include "morva/ecs/entity_data_list.h"
 #include "morva/ecs/entity_handle.h"
+#include "morva/ecs/first_failure.h"
 #include "morva/ecs/hash_buckets.h"
 #include "morva/ecs/query.h"
 
@@ -18,7 +19,6 @@ namespace Morva::Ecs {
 
 class EntityConstructorFactory;
 class Filter;
-class FirstFailure;
 
 /// For the main thread only. While a pass runs, destroys, adds and removes are recorded, and applied when the outermost
 /// pass ends; those whose entity is dead by then are skipped. Outside a pass, adding to or removing from a dead entity
@@ -42,14 +42,17 @@ public:
     template <class T>
     void AddComponent(EntityId entityId, T componentValue) {
         if (componentOperationLock > 0) return entityCommandBuffer.AddComponent<T>(entityId, std::move(componentValue));
-        if (HasComponent<T>(entityId)) {
+        const int componentId = ComponentId<T>();
+        EntityData& slot = LiveSlot(entityId);
+        if (slot.componentBitSet.HasKnownBit(componentId)) {
             GetComponent<T>(entityId) = std::move(componentValue);
             return;
         }
-        const ArchetypeMap::Lookup target = MoveForNewComponent(entityId, ComponentId<T>());
-        const int row = entityDataList[entityId.idx].archetypeIdx;
+        slot.componentBitSet.SetKnownBit(componentId);
+        const ArchetypeMap::Lookup target = ArchetypeAfterChangeOf(slot, componentId);
+        MoveForNewComponent(entityId, slot, target.archetype);
         try {
-            target.archetype.GetIncludedPool<T>()->SetNewComponent(row, std::move(componentValue));
+            target.archetype.GetIncludedPool<T>()->SetNewComponent(slot.archetypeIdx, std::move(componentValue));
         } catch (...) {
             if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
             throw;
@@ -127,13 +130,22 @@ private:
         return slot;
     }
     [[noreturn]] void FailNotAlive(EntityId entityId);
-    /// The archetype of the slot's set, which differs from that of the slot's archetype by one component.
-    ArchetypeMap::Lookup ArchetypeAfterChangeOf(EntityData& slot, int componentId);
+    /// The archetype of the slot's set, which differs from that of the slot's archetype by one component. Inline, as
+    /// each add and remove asks it.
+    ArchetypeMap::Lookup ArchetypeAfterChangeOf(EntityData& slot, int componentId) {
+        Neighbours& neighbours = slot.archetype ? slot.archetype->neighbours : firstArchetypes;
+        Archetype* known = neighbours.Find(componentId);
+        if (known && known->componentBitSet.IsSame(slot.componentBitSet)) [[likely]]
+            return {*known, false};
+        return LearnNeighbour(neighbours, slot, componentId);
+    }
     /// The same when the archetype does not know the neighbour yet.
     ArchetypeMap::Lookup LearnNeighbour(Neighbours& neighbours, const EntityData& slot, int componentId);
-    /// Gives the entity the component's bit and its new row, which holds the default value. Offering a new archetype to
-    /// the queries is left to the caller, after it has written the value.
-    ArchetypeMap::Lookup MoveForNewComponent(EntityId entityId, int componentId);
+    /// Moves the entity, whose slot has the new component's bit, into the archetype of its set, where the new row holds
+    /// the default value. Every column is kept or new, so no reset hook runs.
+    [[gnu::always_inline]] void MoveForNewComponent(EntityId entityId, EntityData& slot, Archetype& archetype) {
+        MoveRow(entityId, slot, archetype, nullptr);
+    }
     void RemoveComponentNow(EntityId entityId, int componentId);
     /// Offers the archetype to the queries if the lookup made it.
     void MoveTo(EntityId entityId, ArchetypeMap::Lookup target);
@@ -189,8 +201,36 @@ private:
     /// For a run that took every row of its source from row 0 upwards: the columns move as whole ranges.
     void EmptySource();
     bool CanWait(Archetype& old, Archetype& newArchetype);
-    /// `failure` guards the reset hooks of the components that the entity loses; null when it loses none.
-    void MoveRow(EntityId entityId, Archetype& newArchetype, FirstFailure* failure);
+    /// `failure` guards the reset hooks of the components that the entity loses; null when it loses none. Inline: an
+    /// add, the commonest structural change, would spend as much on the call as on the move.
+    [[gnu::always_inline]] void MoveRow(EntityId entityId, EntityData& slot, Archetype& newArchetype,
+                                        FirstFailure* failure) {
+        Archetype* const old = std::exchange(slot.archetype, &newArchetype);
+        const int oldRow = std::exchange(slot.archetypeIdx, newArchetype.entities.numberOfItems);
+        newArchetype.entities.Add() = {this, entityId.idx, entityId.generationId};
+
+        if (!old) {
+            for (const auto& pool : newArchetype.componentPools) pool->AddComponent();
+            return;
+        }
+
+        Transition& plan = lastTransition;
+        if (plan.source != old || plan.target != &newArchetype) plan.Plan(*old, newArchetype);
+        const int addedCount = plan.addedCount, oldCount = plan.oldCount;
+        for (int i = 0; i < addedCount; ++i) plan.addedPools[i]->AddComponent();
+        for (int i = 0; i < oldCount; ++i) {
+            const Transition::Column column = plan.oldColumns[i];
+            if (column.to) [[likely]] {
+                column.to->TakeRow(*column.from, oldRow);
+            } else if (failure) {
+                failure->Guard([=] { column.from->SwapAndRemove(oldRow); });
+            } else {
+                column.from->SwapAndRemove(oldRow);
+            }
+        }
+        const EntityId moved = SwapAndRemoveEntity(*old, oldRow);
+        if (moved != entityId) entityDataList[moved.idx].archetypeIdx = oldRow;
+    }
     [[noreturn]] void FailMissingComponent(EntityId entityId, int componentId);
     /// Without returning, so that a loop of reads keeps its values in registers.
     template <class T>

@@ -57,7 +57,7 @@ TEST(Registry, RefusesDuplicatesAndTooManyTypes) {
 }
 
 TEST(BitSet, UsesAsManyWordsAsTheIdsNeed) {
-    for (const auto& [types, words] : {std::pair{113, 4}, {127, 4}, {128, 5}, {1, 1}}) {
+    for (const auto& [types, words] : {std::pair{113, 4}, {127, 4}, {31, 1}, {32, 2}, {1, 1}}) {
         TypeManager::SetComponents(ListEndingInA(types));
         EXPECT_EQ(BitSetFactory::ComponentNumberOfSets(), words);
         EXPECT_THAT(SetOf({words * 32 - 1, 3, 3}).Iterate(), ElementsAre(3, words * 32 - 1));
