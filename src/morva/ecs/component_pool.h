@@ -81,12 +81,8 @@ public:
     void SwapAndRemoveComponentMoved(int idx) override { FillFromEnd(components[idx]); }
 
     void SwapAndRemove(int idx) override {
-        try {
-            if (Reset) Reset(components[idx]);
-        } catch (...) {
-            SwapAndRemoveComponentMoved(idx);
-            throw;
-        }
+        if (Reset) [[unlikely]]
+            return ResetAndRemove(idx);
         SwapAndRemoveComponentMoved(idx);
     }
 
@@ -179,6 +175,17 @@ private:
     }
 
     bool MovesQuietly() const override { return QuietMoves; }
+
+    /// Apart, so that a removal without a hook calls nothing and needs no frame of its own.
+    [[gnu::noinline]] void ResetAndRemove(int idx) {
+        try {
+            Reset(components[idx]);
+        } catch (...) {
+            SwapAndRemoveComponentMoved(idx);
+            throw;
+        }
+        SwapAndRemoveComponentMoved(idx);
+    }
 
     void Take(ComponentPool& other, int rowAtOther) {
         T& row = other.RowInStorage(rowAtOther);
