@@ -41,7 +41,7 @@ void* Transform::operator new(size_t size, std::align_val_t alignment) {
 
 void Transform::operator delete(void* place, size_t size, std::align_val_t alignment) {
     if (size == sizeof(Transform)) return TransformPlaces().Give(place);
-    ::operator delete(place, size, alignment);
+    ::operator delete(place, alignment);
 }
 
 void Transform::RequireFinite(Vec3 position, Quat rotation) {
