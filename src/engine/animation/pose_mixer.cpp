@@ -1,5 +1,6 @@
 #include "engine/animation/pose_mixer.h"
 
+#include <array>
 #include <cstring>
 #include <set>
 
@@ -48,6 +49,50 @@ const std::vector<int>* Shared(std::vector<int> channels) {
     static std::set<std::vector<int>> lists;
     return &*lists.insert(std::move(channels)).first;
 }
+
+/// The objects destroyed from one release up to another, while they are still known and few. The mixers of a frame
+/// mostly ask for the same ones, which are gathered once.
+class Destroyed {
+public:
+    /// Null when they are too many, or some too long ago.
+    static const Destroyed* Between(uint64_t since, uint64_t until) {
+        constexpr uint64_t Few = 512;  // more are rare, and finding every target again is then as quick
+        static Destroyed gone;
+        if (until - since > std::min(Few, KeptReleases)) return nullptr;
+        if (gone.since != since || gone.until != until) gone.Gather(since, until);
+        return &gone;
+    }
+
+    bool Holds(const void* object) const {
+        // Most channels are passed over by a bit of the filter, without the search.
+        const size_t bit = Hash(object);
+        return (filter[bit / 64] >> (bit % 64) & 1) != 0 && std::ranges::binary_search(sorted, object);
+    }
+
+private:
+    static constexpr size_t FilterBits = 4096;
+
+    static size_t Hash(const void* object) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(object) * 0x9E3779B97F4A7C15ULL) >> 52);
+    }
+
+    void Gather(uint64_t from, uint64_t to) {
+        since = from;
+        until = to;
+        sorted.clear();
+        filter.fill(0);
+        for (uint64_t release = since; release < until; ++release) {
+            const void* object = ReleasedObject(release);
+            sorted.push_back(object);
+            filter[Hash(object) / 64] |= uint64_t{1} << (Hash(object) % 64);
+        }
+        std::ranges::sort(sorted);
+    }
+
+    uint64_t since = 0, until = 0;
+    std::vector<const void*> sorted;
+    std::array<uint64_t, FilterBits / 64> filter{};
+};
 
 Vec4 OnTopOf(Vec4 below, Vec4 change, Property property) {
     if (property == Property::Rotation) return ToVec4(ToQuat(below) * ToQuat(change));
@@ -154,7 +199,7 @@ void PoseMixer::WritePose() {
     // By index: activating an object runs callbacks, which may bind more, and those are posed from the next pose on
     // (their targets hold their rest values).
     for (size_t i = 0; i < poseSize; ++i) {
-        FollowTargets();
+        if (ObjectReleases() != releasesSeen) FollowTargets();
         const Channel& channel = channels[i];
         // The list of fields is read for the few channels that have one.
         const FieldInfo* field = channel.property == Property::Field ? fields[i] : nullptr;
@@ -164,8 +209,17 @@ void PoseMixer::WritePose() {
 
 void PoseMixer::FollowTargets() {
     // Most frames destroy nothing, and the targets are then reached without their references.
-    if (ObjectReleases() == releasesSeen) return;
-    releasesSeen = ObjectReleases();
+    const uint64_t released = ObjectReleases();
+    if (released == releasesSeen) return;
+    const uint64_t since = std::exchange(releasesSeen, released);
+    // Of the few destroyed since, the channels are looked up by address, which reads them alone: the references would
+    // reach the object table at a line or two a channel.
+    if (const Destroyed* gone = Destroyed::Between(since, released)) {
+        for (Channel& channel : channels) {
+            if (gone->Holds(static_cast<Object*>(channel.target))) channel.target = nullptr;
+        }
+        return;
+    }
     for (size_t i = 0; i < channels.size(); ++i) channels[i].target = targets[i].Get();
 }
 

@@ -39,7 +39,7 @@ private:
     static Vec4 Read(const Channel& channel, const FieldInfo* field);
     static void Write(const Channel& channel, const FieldInfo* field, Vec4 value);
 
-    /// Finds the targets again through their references after an object was destroyed.
+    /// Drops the targets destroyed since it last looked: by their addresses when they are few, else by the references.
     void FollowTargets();
 
     std::vector<Channel> channels;

@@ -1,5 +1,6 @@
 #include "engine/reflect/object.h"
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 uint32_t firstFreeSlot = 0;
 int lastInstanceId = 0;
 uint64_t releases = 0;
+std::array<const void*, KeptReleases> lastReleased{};  // by the count of releases before each, round and round
 
 }  // namespace
 
@@ -37,12 +39,17 @@ ObjectRef ObjectRef::Acquire(Object& object) {
 }
 
 void ObjectRef::Release() const {
+    lastReleased[releases % KeptReleases] = slots[index].object;
     slots[index] = {.object = nullptr, .generation = generation + 1, .nextFree = firstFreeSlot};
     firstFreeSlot = index;
     ++releases;
 }
 
 uint64_t ObjectReleases() { return releases; }
+
+const void* ReleasedObject(uint64_t release) {
+    return release < releases && releases - release <= KeptReleases ? lastReleased[release % KeptReleases] : nullptr;
+}
 
 void ObjectRef::FailToReach(std::string_view typeName) const {
     throw std::logic_error(

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include "engine/scene/hierarchy.h"
+#include "engine/scene/places.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -22,7 +23,26 @@ const Transform* FindNearest(const Transform& root, std::string_view name) {
     return nullptr;
 }
 
+// Four cache lines: the component's, the one that posing and marking stale read, the rest of the world pose, its
+// matrix.
+static_assert(sizeof(Transform) == 256);
+
+Places& TransformPlaces() {
+    // Never freed, as a transform that a static holds may go after the statics of this file.
+    static Places& places = *new Places(sizeof(Transform), alignof(Transform));
+    return places;
+}
+
 }  // namespace
+
+void* Transform::operator new(size_t size, std::align_val_t alignment) {
+    return size == sizeof(Transform) ? TransformPlaces().Take() : ::operator new(size, alignment);
+}
+
+void Transform::operator delete(void* place, size_t size, std::align_val_t alignment) {
+    if (size == sizeof(Transform)) return TransformPlaces().Give(place);
+    ::operator delete(place, alignment);
+}
 
 void Transform::RequireFinite(Vec3 position, Quat rotation) {
     if (!IsFinite(position) || !IsFinite(rotation)) [[unlikely]]
@@ -141,22 +161,27 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 
 void Transform::Watch(Component& watcher) {
     if (&watcher.GetTransform() != this) throw std::logic_error("A component can only watch its own transform");
-    if (firstWatcher == &watcher || std::ranges::find(laterWatchers, &watcher) != laterWatchers.end()) return;
-    if (firstWatcher) {
-        laterWatchers.push_back(&watcher);
-    } else {
+    if (firstWatcher == &watcher ||
+        (laterWatchers && std::ranges::find(*laterWatchers, &watcher) != laterWatchers->end()))
+        return;
+    if (!firstWatcher) {
         firstWatcher = &watcher;
+        return;
     }
+    if (!laterWatchers) laterWatchers = std::make_unique<std::vector<Component*>>();
+    laterWatchers->push_back(&watcher);
+    moreWatchers = true;
 }
 
 void Transform::Unwatch(Component& watcher) {
-    if (firstWatcher != &watcher) {
-        std::erase(laterWatchers, &watcher);
-        return;
+    if (firstWatcher == &watcher) {
+        // The next in the order of watching moves up.
+        firstWatcher = moreWatchers ? laterWatchers->front() : nullptr;
+        if (moreWatchers) laterWatchers->erase(laterWatchers->begin());
+    } else if (laterWatchers) {
+        std::erase(*laterWatchers, &watcher);
     }
-    // The next in the order of watching moves up.
-    firstWatcher = laterWatchers.empty() ? nullptr : laterWatchers.front();
-    if (firstWatcher) laterWatchers.erase(laterWatchers.begin());
+    moreWatchers = laterWatchers && !laterWatchers->empty();
 }
 
 void Transform::Resolve() const {
@@ -176,7 +201,9 @@ void Transform::Invalidate() {
     if (stale) return;
     stale = true;
     if (firstWatcher) firstWatcher->OnTransformChanged();
-    for (Component* watcher : laterWatchers) watcher->OnTransformChanged();
+    if (moreWatchers) {
+        for (Component* watcher : *laterWatchers) watcher->OnTransformChanged();
+    }
     // Children that nobody has read since they were marked are stale already; a body's hidden pieces stay so.
     if (!std::exchange(childResolved, false)) return;
     for (Transform* child : children) child->Invalidate();

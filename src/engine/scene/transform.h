@@ -72,6 +72,12 @@ public:
 
     static void RequireFinite(Vec3 position, Quat rotation = {});
 
+    /// Transforms take places of their own, handed out in the order they are made (Places), so that the bones of a body
+    /// lie side by side and a pass over them reads the memory in order. A derived class of another size is left to the
+    /// heap.
+    static void* operator new(size_t size, std::align_val_t alignment);
+    static void operator delete(void* place, size_t size, std::align_val_t alignment);
+
     template <class T>
     static void AddTraits(TypeInfo& type) {
         Component::AddTraits<T>(type);
@@ -105,6 +111,7 @@ private:
     // In one cache line, after the component's: posing a stale transform, and marking one stale, read only these.
     alignas(CacheLine) mutable bool stale = true;  // whatever lies below a stale transform is stale too
     mutable bool childResolved = false;  // false while every child is stale, so that marking stale can stop here
+    bool moreWatchers = false;           // laterWatchers holds some
     uint32_t layoutEdits = 0;
     Quat localRotation;
     Vec3 localPosition;
@@ -113,11 +120,13 @@ private:
     // Most transforms have one watcher at most, which is kept here rather than in a list of its own.
     Component* firstWatcher = nullptr;
 
-    std::vector<Transform*> children;
+    // In the next line, what marking stale reads below a transform whose children were read, and the world pose but
+    // its matrix; the matrix fills the last line, so that a transform takes four.
+    alignas(CacheLine) std::vector<Transform*> children;
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
-    mutable Mat4 localToWorld;
-    std::vector<Component*> laterWatchers;
+    std::unique_ptr<std::vector<Component*>> laterWatchers;  // made for a second watcher, in the order of watching
+    alignas(CacheLine) mutable Mat4 localToWorld;
 };
 
 }  // namespace Engine
