@@ -77,6 +77,12 @@ public:
         if (Assign) return Assign(components[idx], std::move(value));
         components[idx] = std::move(value);
     }
+    /// The same for a new last row, which it appends first.
+    void AddNewComponent(T value) {
+        T& row = components.Add();
+        if (Assign) return Assign(row, std::move(value));
+        row = std::move(value);
+    }
 
     void SwapAndRemoveComponentMoved(int idx) override { FillFromEnd(components[idx]); }
 

@@ -50,9 +50,10 @@ public:
         }
         slot.componentBitSet.SetKnownBit(componentId);
         const ArchetypeMap::Lookup target = ArchetypeAfterChangeOf(slot, componentId);
-        MoveForNewComponent(entityId, slot, target.archetype);
+        ComponentPool<T>& column = *target.archetype.GetIncludedPool<T>();
+        MoveForNewComponent(entityId, slot, target.archetype, column);
         try {
-            target.archetype.GetIncludedPool<T>()->SetNewComponent(slot.archetypeIdx, std::move(componentValue));
+            column.AddNewComponent(std::move(componentValue));
         } catch (...) {
             if (target.newArchetypeGenerated) UpdateQueries(target.archetype);
             throw;
@@ -141,10 +142,11 @@ private:
     }
     /// The same when the archetype does not know the neighbour yet.
     ArchetypeMap::Lookup LearnNeighbour(Neighbours& neighbours, const EntityData& slot, int componentId);
-    /// Moves the entity, whose slot has the new component's bit, into the archetype of its set, where the new row holds
-    /// the default value. Every column is kept or new, so no reset hook runs.
-    [[gnu::always_inline]] void MoveForNewComponent(EntityId entityId, EntityData& slot, Archetype& archetype) {
-        MoveRow(entityId, slot, archetype, nullptr);
+    /// Moves the entity, whose slot has the new component's bit, into the archetype of its set, but for its row of
+    /// `newColumn`, which the caller appends. Every other column is kept, so no reset hook runs.
+    [[gnu::always_inline]] void MoveForNewComponent(EntityId entityId, EntityData& slot, Archetype& archetype,
+                                                    IComponentPool& newColumn) {
+        MoveRow(entityId, slot, archetype, nullptr, &newColumn);
     }
     void RemoveComponentNow(EntityId entityId, int componentId);
     /// Offers the archetype to the queries if the lookup made it.
@@ -203,21 +205,26 @@ private:
     bool CanWait(Archetype& old, Archetype& newArchetype);
     /// `failure` guards the reset hooks of the components that the entity loses; null when it loses none. Inline: an
     /// add, the commonest structural change, would spend as much on the call as on the move.
+    /// The caller appends the row of `appendedByCaller`, a column that the entity gains, when it is not null.
     [[gnu::always_inline]] void MoveRow(EntityId entityId, EntityData& slot, Archetype& newArchetype,
-                                        FirstFailure* failure) {
+                                        FirstFailure* failure, IComponentPool* appendedByCaller = nullptr) {
         Archetype* const old = std::exchange(slot.archetype, &newArchetype);
         const int oldRow = std::exchange(slot.archetypeIdx, newArchetype.entities.numberOfItems);
         newArchetype.entities.Add() = {this, entityId.idx, entityId.generationId};
 
         if (!old) {
-            for (const auto& pool : newArchetype.componentPools) pool->AddComponent();
+            for (const auto& pool : newArchetype.componentPools) {
+                if (pool.get() != appendedByCaller) pool->AddComponent();
+            }
             return;
         }
 
         Transition& plan = lastTransition;
         if (plan.source != old || plan.target != &newArchetype) plan.Plan(*old, newArchetype);
         const int addedCount = plan.addedCount, oldCount = plan.oldCount;
-        for (int i = 0; i < addedCount; ++i) plan.addedPools[i]->AddComponent();
+        for (int i = 0; i < addedCount; ++i) {
+            if (plan.addedPools[i] != appendedByCaller) plan.addedPools[i]->AddComponent();
+        }
         for (int i = 0; i < oldCount; ++i) {
             const Transition::Column column = plan.oldColumns[i];
             if (column.to) [[likely]] {
