@@ -180,7 +180,7 @@ bool ColliderIndex::SyncLayer(LayerIndex& layer, const ReachesBall& reachesBall)
 
 Bounds ColliderIndex::BodyBox(Body& body) {
     const Transform& root = *body.root;
-    if (!body.reachKnown || body.reachEdits != root.LayoutEdits()) {
+    if (!body.reachKnown || body.reachEdits != root.WatchedLayoutEdits()) {
         body.reach = 0;
         meter.Forget();
         // Those that have not moved are placed already, but all of them are measured, so that moving them does
@@ -190,7 +190,7 @@ Bounds ColliderIndex::BodyBox(Body& body) {
             const auto on = meter.Measure(member->GetTransform(), root);
             body.reach = std::max(body.reach, on->Of(member->Reach()));
         }
-        body.reachEdits = root.LayoutEdits();
+        body.reachEdits = root.WatchedLayoutEdits();
         body.reachKnown = true;
     }
     return ReachMeter::AroundRoot(root, body.reach, ReachPadding);

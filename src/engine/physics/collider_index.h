@@ -73,7 +73,7 @@ private:
         std::vector<Collider*> members;   // in the order they joined
         std::vector<Collider*> stale;     // in the order they moved
         float reach = 0;                  // of the members, in the root's units, while `reachKnown`
-        uint32_t reachEdits = 0;          // the root's layout edits when the reach was measured
+        uint32_t reachEdits = 0;          // the root's watched layout edits when the reach was measured
         bool reachKnown = false;
     };
 

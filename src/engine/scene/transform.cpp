@@ -123,9 +123,9 @@ void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
     const Quat rotation = Rotation();
     const Vec3 scale = LossyScale();
     // Which objects lie below the old root and the new one changes what they can reach.
-    CountLayoutEdit();
+    CountLayoutEdit(true);
     Hierarchy::Current().Move(object, object.GetScene(), target);
-    ++Root().layoutEdits;
+    CountLayoutEditOf(Root(), true);
     offsetReach = 0;
     object.Walk(true, [](GameObject& moved) {
         for (const auto& component : moved.Components()) component->OnParentChanged();

@@ -42,6 +42,9 @@ public:
     /// of the hierarchy: what a bound on how far the objects below can reach depends on (ReachMeter). Turning them or
     /// drawing them in does not count.
     uint32_t LayoutEdits() const { return layoutEdits; }
+    /// Grows with `LayoutEdits`, but for the edits of a transform that has neither children nor watchers: those reach
+    /// no transform that is watched, and so change no bound of what watches (a collider's body, ColliderIndex).
+    uint32_t WatchedLayoutEdits() const { return watchedLayoutEdits; }
     /// How far from its parent the local position can move without a layout edit; never less than where it is.
     float OffsetReach() const { return std::max(glm::length(localPosition), offsetReach); }
     static constexpr float UnitTolerance = 1e-4f;
@@ -99,14 +102,20 @@ private:
     }
     void Resolve() const;
     void Invalidate();
-    void CountLayoutEdit() {
-        if (parent) ++Root().layoutEdits;
+    /// On the root; `reachesWatched` for an edit that may reach watched transforms whatever this one holds.
+    void CountLayoutEdit(bool reachesWatched = false) {
+        if (parent) CountLayoutEditOf(Root(), reachesWatched || firstWatcher || !children.empty());
+    }
+    static void CountLayoutEditOf(Transform& root, bool reachesWatched) {
+        ++root.layoutEdits;
+        if (reachesWatched) ++root.watchedLayoutEdits;
     }
     std::vector<Transform*>& Siblings() const;
 
     static constexpr size_t CacheLine = 64;
 
     float offsetReach = 0;  // set with some room whenever a local position moves beyond it
+    uint32_t watchedLayoutEdits = 0;
 
     // In one cache line, after the component's: posing a stale transform, and marking one stale, read only these.
     alignas(CacheLine) mutable bool stale = true;  // whatever lies below a stale transform is stale too

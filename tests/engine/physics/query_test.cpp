@@ -217,25 +217,33 @@ TEST(Queries, FindMovedBodiesWhereverTheirLimbsAreTurnedStretchedAndMoved) {
 }
 
 TEST(Queries, FindALimbThatReachesFurtherAfterItsBodyWasPassedBy) {
-    const std::function<void(Transform&)> waysToReach[] = {
-        [](Transform& arm) {
-            arm.SetLocalPosition({0, 0, 4});
-        },
-        [](Transform& arm) { arm.SetLocalScale(Vec3(8)); },
-        [](Transform& arm) { arm.SetLocalRotation(Quat(0.5f, 1.5f, 0, 0)); },
+    // The arm holds the hand, and the hand nothing but its collider.
+    const std::pair<const char*, std::function<void(Transform&)>> waysToReach[] = {
+        {"Arm",
+         [](Transform& arm) {
+             arm.SetLocalPosition({0, 0, 4});
+         }},
+        {"Arm", [](Transform& arm) { arm.SetLocalScale(Vec3(8)); }},
+        {"Arm", [](Transform& arm) { arm.SetLocalRotation(Quat(0.5f, 1.5f, 0, 0)); }},
+        {"Hand",
+         [](Transform& hand) {
+             hand.SetLocalPosition({0, 0, 4});
+         }},
+        {"Hand", [](Transform& hand) { hand.SetLocalScale(Vec3(40)); }},
     };
-    for (const auto& reachFurther : waysToReach) {
+    for (const auto& [edited, reachFurther] : waysToReach) {
+        SCOPED_TRACE(edited);
         TestApp app;
         app.Boot(R"([{"name": "Body", "position": [0, 0, 20], "children": [{"name": "Arm", "position": [0, 0, 0.5],
-            "children": [{"name": "Hand", "position": [0, 0, 0.5], "components": {"SphereCollider": {"radius": 0.1}}}]}]}])");
+            "children": [{"name": "Hand", "position": [0, 0, 0.5],
+                          "components": {"SphereCollider": {"radius": 0.1, "center": [0, 0, 0.1]}}}]}]}])");
         const Ray past{{5, 0, 0}, Axis::Forward};
         EXPECT_FALSE(Physics::Raycast(past, 100));
-        // A far query measures the body and leaves the hand unplaced; the arm then reaches out, and its children, stale
-        // already, hear nothing of it.
+        // A far query measures the body and leaves the hand unplaced; the arm or the hand then reaches out, and the
+        // hand, stale already, hears nothing of it.
         EXPECT_FALSE(Physics::Raycast({{0, 50, 0}, Axis::Up}, 10));
-        Transform& arm = Find("Arm").GetTransform();
-        reachFurther(arm);
-        const Vec3 hand = Find("Hand").GetTransform().Position();
+        reachFurther(Find(edited).GetTransform());
+        const Vec3 hand = Find<SphereCollider>("Hand").GetShape().position;
         const auto hit = Physics::Raycast({hand - Vec3(0, 5, 0), Axis::Up}, 10);
         ASSERT_TRUE(hit) << "hand at " << hand.x << ", " << hand.y << ", " << hand.z;
         EXPECT_EQ(hit->collider.Get(), &Find<SphereCollider>("Hand"));
