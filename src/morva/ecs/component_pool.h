@@ -73,16 +73,9 @@ public:
     T& RowInStorage(int i) { return components.InStorage(i); }
     int Count() const { return components.numberOfItems; }
 
-    void SetNewComponent(int idx, T value) {
-        if (Assign) return Assign(components[idx], std::move(value));
-        components[idx] = std::move(value);
-    }
+    void SetNewComponent(int idx, T value) { StoreNew(components[idx], std::move(value)); }
     /// The same for a new last row, which it appends first.
-    void AddNewComponent(T value) {
-        T& row = components.Add();
-        if (Assign) return Assign(row, std::move(value));
-        row = std::move(value);
-    }
+    void AddNewComponent(T value) { StoreNew(components.Add(), std::move(value)); }
 
     void SwapAndRemoveComponentMoved(int idx) override { FillFromEnd(components[idx]); }
 
@@ -199,6 +192,11 @@ private:
         components.Add() = std::move(row);
         if (&row != &last) row = std::move(last);
         last = T();
+    }
+
+    static void StoreNew(T& row, T value) {
+        if (Assign) return Assign(row, std::move(value));
+        row = std::move(value);
     }
 
     void FillFromEnd(T& row) {
