@@ -40,17 +40,26 @@ private:
         float gap;      // negative when they overlap
         float allowed;  // the speed towards it that closes the gap in time, once it is known that self gives way
     };
-
     void FillGrid(std::span<const CrowdMember> members);
     Vec2i CellOf(Vec2 position) const;
-    int& FirstIn(Vec2i cell) { return firstInCell[(cell.y & (GridSide - 1)) * GridSide + (cell.x & (GridSide - 1))]; }
+    static int CellIndex(int x, int y) { return (y & (GridSide - 1)) * GridSide + (x & (GridSide - 1)); }
     void FindNeighbours(std::span<const CrowdMember> members, int index);
     Vec2 Overlap(const CrowdMember& self) const;
     Vec2 Steer(const CrowdMember& self);
 
     float cellSize = 1;
-    std::array<int, GridSide * GridSide> firstInCell{};
-    std::vector<int> nextInCell;
+    // The members cell by cell, and in a cell the member made last first: cell c holds the places from cellStart[c] up
+    // to cellStart[c + 1]. So the nine cells round a member are a few runs of places, read column by column as finding
+    // neighbours tests four at a time. The columns hold some places more than there are members, as the last four
+    // read may go beyond the end.
+    std::array<int, GridSide * GridSide + 1> cellStart{};
+    std::vector<float> placedX;
+    std::vector<float> placedY;
+    std::vector<float> placedHeight;
+    std::vector<float> placedRadius;
+    std::vector<int> placedIndex;
+    std::vector<int> homeCell;     // of each member
+    std::vector<int> withinReach;  // of a member whose neighbours are sought, in the order found
     std::vector<Neighbour> neighbours;
     std::vector<CrowdAdvice> advice;
 };
