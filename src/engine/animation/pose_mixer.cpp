@@ -207,6 +207,19 @@ void PoseMixer::WritePose() {
     }
 }
 
+void PoseMixer::PrefetchChannels() const {
+    const auto* const begin = reinterpret_cast<const char*>(channels.data());
+    const auto* const end = reinterpret_cast<const char*>(channels.data() + channels.size());
+    for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
+}
+
+void PoseMixer::PrefetchTargets() const {
+    for (const Channel& channel : channels) {
+        const bool posed = channel.property != Property::Active && channel.property != Property::Field;
+        if (posed && channel.target) Transform::PrefetchPose(channel.target);
+    }
+}
+
 void PoseMixer::FollowTargets() {
     // Most frames destroy nothing, and the targets are then reached without their references.
     const uint64_t released = ObjectReleases();

@@ -24,6 +24,11 @@ public:
     void Add(const BoundClip& bound, float normalizedTime, float weight, bool additive);
     void EndLayer();
     void WritePose();
+    /// The channels of a crowd, and their targets, are more than the cache holds from one frame to the next. These ask
+    /// the processor to start fetching them ahead of the pose, so that they arrive while another is worked out: first
+    /// the channels, then (once they are there) the lines of the targets that writing the pose writes.
+    void PrefetchChannels() const;
+    void PrefetchTargets() const;
 
 private:
     /// Small, and only read while a pose is made, as a crowd's channels are more than the cache holds: the pose being

@@ -185,6 +185,11 @@ void Transform::Unwatch(Component& watcher) {
 }
 
 void Transform::Resolve() const {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored \
+    "-Winvalid-offsetof"  // a transform is not of standard layout, but its members lie in order
+    static_assert(offsetof(Transform, stale) == PoseLineOffset);
+#pragma GCC diagnostic pop
     localToWorld = Trs(localPosition, localRotation, localScale);
     worldRotation = localRotation;
     worldScale = localScale;

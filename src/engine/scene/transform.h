@@ -75,6 +75,12 @@ public:
 
     static void RequireFinite(Vec3 position, Quat rotation = {});
 
+    /// Asks the processor to start fetching the line that setting a transform's local pose writes, ahead of setting
+    /// it. Only the address is used: it may be that of a transform destroyed since.
+    static void PrefetchPose(const Component* transform) {
+        __builtin_prefetch(reinterpret_cast<const char*>(transform) + PoseLineOffset, 1);
+    }
+
     /// Transforms take places of their own, handed out in the order they are made (Places), so that the bones of a body
     /// lie side by side and a pass over them reads the memory in order. A derived class of another size is left to the
     /// heap.
@@ -113,6 +119,7 @@ private:
     std::vector<Transform*>& Siblings() const;
 
     static constexpr size_t CacheLine = 64;
+    static constexpr size_t PoseLineOffset = 64;  // where `stale` lies, as Resolve checks
 
     float offsetReach = 0;  // set with some room whenever a local position moves beyond it
     uint32_t watchedLayoutEdits = 0;
