@@ -210,7 +210,8 @@ void PoseMixer::WritePose() {
 void PoseMixer::PrefetchChannels() const {
     const auto* const begin = reinterpret_cast<const char*>(channels.data());
     const auto* const end = reinterpret_cast<const char*>(channels.data() + channels.size());
-    for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
+    constexpr size_t CacheLine = 64;
+    for (const char* line = begin; line < end; line += CacheLine) __builtin_prefetch(line);
 }
 
 void PoseMixer::PrefetchTargets() const {

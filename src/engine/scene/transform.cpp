@@ -185,9 +185,10 @@ void Transform::Unwatch(Component& watcher) {
 }
 
 void Transform::Resolve() const {
+    // PrefetchPose fetches the line that starts with `stale`. A transform is not of standard layout, but offsetof
+    // still tells where its own members lie.
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored \
-    "-Winvalid-offsetof"  // a transform is not of standard layout, but its members lie in order
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Transform, stale) == PoseLineOffset);
 #pragma GCC diagnostic pop
     localToWorld = Trs(localPosition, localRotation, localScale);
